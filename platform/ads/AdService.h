@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bk {
+
+enum class AdResult { Finished, Skipped, Failed };
+
+/// Rewarded video adverts by placement name ("rewardedVideo").
+class AdService {
+public:
+    virtual ~AdService() = default;
+    /// A video can be shown now for this placement.
+    virtual bool isReady(const std::string& placement) const = 0;
+    /// Shows it; `done` runs once, on the main thread, at the start of a later frame.
+    virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
+    /// Delivers finished adverts (the engine calls this at the start of every frame).
+    virtual void poll() {}
+};
+
+/// The built-in provider for builds without an advertising network: always ready, and a shown
+/// advert counts as watched to the end in the next frame.
+class OfflineAds final : public AdService {
+public:
+    bool isReady(const std::string&) const override { return true; }
+    void show(const std::string&, std::function<void(AdResult)> done) override { pending_.push_back(std::move(done)); }
+    void poll() override;
+
+private:
+    std::vector<std::function<void(AdResult)>> pending_;
+};
+
+/// A provider driven by tests and scripts: readiness and the result are set by hand, and shown
+/// adverts complete when finish() is called.
+class ScriptedAds final : public AdService {
+public:
+    bool ready = true;
+    AdResult result = AdResult::Finished;
+    int shown = 0;                         ///< adverts shown so far
+    bool isReady(const std::string&) const override { return ready; }
+    void show(const std::string&, std::function<void(AdResult)> done) override;
+    /// Completes every shown advert with `result`.
+    void finish();
+
+private:
+    std::vector<std::function<void(AdResult)>> pending_;
+};
+
+}  // namespace bk

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace bk {
+
+class Engine;
+
+/// What the command line asked for.
+struct AppOptions {
+    bool headless = false;          ///< --headless: no window, no sound
+    bool fullscreen = false;        ///< --fullscreen
+    int width = 1280, height = 720; ///< --window WxH
+    int frames = -1;                ///< --frames N: run N frames then exit (with --screenshot, write it first)
+    std::string screenshot;         ///< --screenshot FILE (PNG)
+    std::string script;             ///< --script FILE (headless scripted run)
+    uint64_t seed = 1;              ///< --seed N
+    float dt = 1.0f / 60.0f;        ///< --dt SECONDS, the fixed frame time of headless runs
+    std::string settingsFile;       ///< --settings FILE; empty: the user's data folder (memory when headless)
+    bool debugLog = false;          ///< --debug-log: the game's debug lines go to the terminal too
+};
+
+/// Builds the game's scene into a fresh engine (after the backend has set up its services).
+using SceneBuilder = std::function<void(Engine&)>;
+
+/// Runs the game in a window until it quits; returns the process exit status.
+int runDesktop(const AppOptions& options, const SceneBuilder& build);
+/// Runs the game headless: a script when one is given, else options.frames frames.
+int runHeadless(const AppOptions& options, const SceneBuilder& build);
+
+}  // namespace bk

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace bk {
+
+/// A sound. Effects are decoded at load; music keeps its file and is streamed by the backend.
+struct AudioClip {
+    std::string name;
+    float length = 0;                    ///< seconds
+    int sampleRate = 44100, channels = 1;
+    std::vector<int16_t> samples;        ///< interleaved PCM when decoded
+    std::string streamPath;              ///< set for streamed clips (music)
+
+    /// Decodes an OGG Vorbis or 16-bit PCM WAV file; streamed clips only read the length.
+    /// Returns null (and sets error) when the file is missing or unreadable.
+    static std::shared_ptr<AudioClip> load(const std::string& path, bool stream, std::string* error = nullptr);
+    /// A silent clip of a given length (headless tests, missing files).
+    static std::shared_ptr<AudioClip> silent(std::string name, float seconds);
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+/// Plays clips. Its clock is kept by the engine (real time × pitch), so "is playing" ends when
+/// the clip would end on every backend; the desktop backend mirrors it on an OpenAL source.
+/// A source on an inactive object, or a disabled one, stops.
+class AudioSource final : public Component {
+    BK_COMPONENT(AudioSource)
+public:
+    ClipPtr clip;
+    float volume = 1;          ///< 0 to 1
+    float pitch = 1;           ///< playback speed; 1 is normal
+    bool loop = false;
+    bool playOnAwake = false;  ///< plays whenever it becomes active
+    bool spatial = false;      ///< positioned in the world; otherwise heard at full volume anywhere
+
+    /// Plays `clip` from its start (restarts if already playing).
+    void play();
+    void stop();
+    /// Plays a clip once over whatever plays, at volume × volumeScale; stop() ends these too.
+    void playOneShot(ClipPtr c, float volumeScale = 1);
+    /// The main clip or a one-shot is sounding.
+    bool isPlaying() const { return playing_ || !oneShots_.empty(); }
+    /// Seconds into the main clip.
+    float playbackTime() const { return position_; }
+
+    void inspect(Inspector& in) override;
+
+    struct OneShot {
+        ClipPtr clip;
+        float volumeScale = 1, position = 0;
+        uint32_t id = 0;
+    };
+    // Backend and engine side.
+    void advance(float realSeconds);
+    bool mainPlaying() const { return playing_; }
+    uint32_t playSerial() const { return playSerial_; }   ///< changes on every play()
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+
+protected:
+    void activated() override;
+    void deactivated() override;
+
+private:
+    bool playing_ = false;
+    float position_ = 0;
+    uint32_t playSerial_ = 0, nextShot_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+}  // namespace bk

@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/core/Vector3.h"
+
+namespace bk {
+
+/// A rotation. Euler angles are degrees, applied roll z first, then pitch x, then heading y
+/// (q = qy · qx · qz); a positive x pitches the forward vector down, a positive y turns +z towards +x.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+    /// Rotation by angle degrees about axis (need not be unit length).
+    static Quaternion angleAxis(float angleDeg, Vector3 axis);
+    /// Rotation from Euler angles in degrees (z, then x, then y).
+    static Quaternion euler(float xDeg, float yDeg, float zDeg);
+    static Quaternion euler(Vector3 e) { return euler(e.x, e.y, e.z); }
+    /// Rotation whose forward is along `forward` and whose up is as close to `up` as possible.
+    /// A zero forward gives the identity; a forward parallel to up picks a stable right axis.
+    static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    /// Normalised linear interpolation along the shorter arc, t clamped to [0, 1].
+    static Quaternion lerp(Quaternion a, Quaternion b, float t);
+    /// Spherical interpolation along the shorter arc, t clamped to [0, 1].
+    static Quaternion slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    static constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    /// Angle in degrees between two rotations, 0 to 180.
+    static float angle(Quaternion a, Quaternion b);
+    /// Rotates from `from` towards `to` by at most maxDegrees.
+    static Quaternion rotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+    /// Rotation turning direction a onto direction b.
+    static Quaternion fromToRotation(Vector3 a, Vector3 b);
+
+    /// Euler angles in degrees, each in [0, 360).
+    Vector3 eulerAngles() const;
+    Quaternion normalized() const;
+
+    constexpr Quaternion operator*(Quaternion b) const {
+        return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
+                w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
+    }
+    /// Rotates a vector.
+    Vector3 operator*(Vector3 v) const;
+    constexpr bool operator==(const Quaternion&) const = default;
+};
+
+/// Wraps an angle in degrees into [0, 360).
+float wrapDegrees(float deg);
+
+}  // namespace bk

@@ -1,0 +1,135 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Quaternion.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+
+namespace bk {
+
+class Rigidbody;
+class Collider;
+class GameObject;
+
+enum class ForceMode {
+    Force,           ///< mass-dependent, applied over the next step (units: newtons)
+    Impulse,         ///< instant: velocity changes by impulse / mass
+    VelocityChange,  ///< instant: velocity changes by the vector itself, whatever the mass
+    Acceleration,    ///< mass-independent, over the next step
+};
+
+/// A simulated body. Without a script moving its object, the object follows the body; when a
+/// script moves the object (or the body is kinematic), the body follows the object.
+class Rigidbody final : public Component {
+    BK_COMPONENT(Rigidbody)
+public:
+    ~Rigidbody() override;
+
+    float mass = 1;                 ///< kilograms; must be above 0
+    bool useGravity = true;
+    bool isKinematic = false;       ///< moved only by its object's transform
+    float drag = 0;                 ///< linear damping per second
+    float angularDrag = 0.05f;
+    bool continuous = false;        ///< sweep fast, small bodies so they never pass through thin targets
+    bool freezeRotation = false;
+
+    Vector3 velocity() const { return velocity_; }
+    void setVelocity(Vector3 v) { velocity_ = v; }
+    Vector3 angularVelocity() const { return angularVelocity_; }   ///< radians per second, world axes
+    void setAngularVelocity(Vector3 w) { angularVelocity_ = w; }
+    void addForce(Vector3 f, ForceMode mode = ForceMode::Force);
+    void addTorque(Vector3 t, ForceMode mode = ForceMode::Force);
+
+    void inspect(Inspector& in) override;
+
+    // Physics side.
+    Vector3 pendingForce_{}, pendingTorque_{};
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+
+protected:
+    void deactivated() override;
+
+private:
+    Vector3 velocity_{}, angularVelocity_{};
+};
+
+/// Base of the collider shapes. A collider on a child belongs to the nearest rigid body above it
+/// (or is static without one). A trigger reports overlaps instead of colliding.
+class Collider : public Component {
+public:
+    ~Collider() override;
+    bool isTrigger = false;
+    Vector3 center{};               ///< offset in the object's space
+
+    /// The rigid body this collider moves with, or null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+
+protected:
+    void deactivated() override;
+};
+
+/// A capsule along an axis of its object: the height includes both caps.
+class CapsuleCollider final : public Collider {
+    BK_COMPONENT(CapsuleCollider)
+public:
+    float radius = 0.5f, height = 2;
+    int direction = 1;              ///< 0 along x, 1 along y, 2 along z
+    void inspect(Inspector& in) override;
+};
+
+class BoxCollider final : public Collider {
+    BK_COMPONENT(BoxCollider)
+public:
+    Vector3 size{1, 1, 1};
+    void inspect(Inspector& in) override;
+};
+
+/// A triangle mesh: static when it has no rigid body, a convex hull of the mesh on a moving body.
+class MeshCollider final : public Collider {
+    BK_COMPONENT(MeshCollider)
+public:
+    MeshPtr mesh;
+    void inspect(Inspector& in) override;
+};
+
+struct ContactPoint {
+    Vector3 point, normal;
+};
+
+/// What a contact-begin hook receives: the other collider and where they touched.
+struct Collision {
+    Collider* collider = nullptr;        ///< the other collider
+    GameObject* gameObject = nullptr;    ///< the other collider's object
+    Rigidbody* rigidbody = nullptr;      ///< the other collider's body, or null
+    Vector3 relativeVelocity{};
+    std::vector<ContactPoint> contacts;  ///< at least one
+};
+
+/// The physics world as behaviours see it (reached through Component::physics()).
+class PhysicsWorld : public PhysicsSystem {
+public:
+    /// Stops (or resumes) contacts between two colliders, at once, also while they touch.
+    virtual void ignoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;
+    Vector3 gravity{0, -9.81f, 0};
+    /// Most fixed steps one frame runs; time beyond them is dropped.
+    int maxStepsPerFrame = 8;
+};
+
+/// A world over Bullet (defined in physics/bullet).
+std::unique_ptr<PhysicsWorld> makeBulletWorld();
+
+/// Makes the world the engine's physics phase and the one behaviours reach.
+inline PhysicsWorld& installPhysics(Engine& e, std::unique_ptr<PhysicsWorld> w) {
+    PhysicsWorld& ref = *w;
+    e.services().physics = &ref;
+    e.setPhysics(std::move(w));
+    return ref;
+}
+
+}  // namespace bk

@@ -1,0 +1,72 @@
+#include "platform/render/Components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace bk {
+
+void Mesh::computeBounds() {
+    if (positions.empty()) return;
+    boundsMin = boundsMax = positions[0];
+    for (auto& p : positions) {
+        boundsMin = {std::min(boundsMin.x, p.x), std::min(boundsMin.y, p.y), std::min(boundsMin.z, p.z)};
+        boundsMax = {std::max(boundsMax.x, p.x), std::max(boundsMax.y, p.y), std::max(boundsMax.z, p.z)};
+    }
+}
+
+Camera* Camera::main(const Scene& scene) {
+    for (GameObject* g : scene.findGameObjectsWithTag("MainCamera"))
+        if (auto* c = g->getComponent<Camera>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+void ParticleSystem::spawnOne() {
+    if (static_cast<int>(particles.size()) >= maxParticles) return;
+    Random& rnd = random();
+    Particle p;
+    Vector3 offset = rnd.insideUnitSphere() * shapeRadius;
+    Vector3 up = transform().up();
+    Vector3 dir = (up + rnd.insideUnitSphere() * (spread * 2)).normalized();
+    if (dir.sqrMagnitude() == 0) dir = up;
+    p.position = worldSpace ? transform().position() + offset : offset;
+    p.velocity = dir * startSpeed;
+    p.lifetime = startLifetime * rnd.range(0.7f, 1.0f);
+    p.size = startSize;
+    p.color = startColor;
+    particles.push_back(p);
+}
+
+void ParticleSystem::emit(int count) {
+    for (int i = 0; i < count; ++i) spawnOne();
+}
+
+void ParticleSystem::simulate(float dt) {
+    for (auto& p : particles) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+        float t = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+        p.size = startSize + (endSize - startSize) * t;
+        p.color = Color::lerp(startColor, endColor, t);
+    }
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emitting || !isActiveAndEnabled()) return;
+    carry_ += emissionRate * detail * dt;
+    int n = static_cast<int>(carry_);
+    carry_ -= static_cast<float>(n);
+    emit(n);
+}
+
+void TrailRenderer::simulate(float dt) {
+    for (auto& p : points) p.age += dt;
+    while (!points.empty() && points.front().age > time) points.pop_front();
+    if (!isActiveAndEnabled()) return;
+    Vector3 pos = transform().position();
+    if (points.empty() || Vector3::distance(points.back().position, pos) > 0.05f) points.push_back({pos, 0});
+}
+
+}  // namespace bk

@@ -1,0 +1,21 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace bk {
+
+/// The graphics quality level, 0 (fastest) to 5 (richest). The renderer reads it every frame.
+class Quality {
+public:
+    static constexpr int kLevels = 6;
+    static constexpr std::array<std::string_view, kLevels> kNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+
+    int level() const { return level_; }
+    void setLevel(int l) { level_ = std::clamp(l, 0, kLevels - 1); }
+
+private:
+    int level_ = 5;
+};
+
+}  // namespace bk

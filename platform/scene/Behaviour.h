@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace bk {
+
+struct Collision;
+class Collider;
+
+/// A game behaviour: plain fields plus hooks the engine calls at fixed moments of the frame.
+class Behaviour : public Component {
+public:
+    /// True once start() has run.
+    bool started() const { return started_; }
+
+protected:
+    virtual void start() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+
+private:
+    friend struct Hooks;
+    void activated() final { onEnable(); }
+    void deactivated() final { onDisable(); }
+    bool started_ = false;
+};
+
+/// The one place outside Behaviour that calls hooks: the engine's frame and the physics system.
+struct Hooks {
+    static void start(Behaviour& b) {
+        b.started_ = true;
+        b.start();
+    }
+    static void update(Behaviour& b) { b.update(); }
+    static void lateUpdate(Behaviour& b) { b.lateUpdate(); }
+    static void collisionEnter(Behaviour& b, const Collision& c) { b.onCollisionEnter(c); }
+    static void triggerEnter(Behaviour& b, Collider& c) { b.onTriggerEnter(c); }
+    static void triggerStay(Behaviour& b, Collider& c) { b.onTriggerStay(c); }
+    static void triggerExit(Behaviour& b, Collider& c) { b.onTriggerExit(c); }
+};
+
+}  // namespace bk

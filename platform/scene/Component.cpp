@@ -1,0 +1,45 @@
+#include "platform/scene/Component.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+
+namespace bk {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    refreshLive();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !isDestroyed() && gameObject_ && !gameObject_->isDestroyed() && gameObject_->activeInHierarchy();
+}
+
+void Component::refreshLive() {
+    if (gameObject_->scene().building()) return;
+    bool now = isActiveAndEnabled();
+    if (now == live_) return;
+    live_ = now;
+    if (now) activated();
+    else deactivated();
+}
+
+Scene& Component::scene() const { return gameObject_->scene(); }
+Services& Component::services() const { return scene().services(); }
+Time& Component::time() const { return services().time; }
+Random& Component::random() const { return services().random; }
+Log& Component::log() const { return services().log; }
+Input& Component::input() const { return services().input; }
+Settings& Component::settings() const { return *services().settings; }
+AdService& Component::ads() const { return *services().ads; }
+Quality& Component::quality() const { return services().quality; }
+PhysicsWorld& Component::physics() const { return *services().physics; }
+void Component::quit() const { services().quitRequested = true; }
+
+Camera* Component::mainCamera() const { return Camera::main(scene()); }
+
+}  // namespace bk

@@ -1,0 +1,76 @@
+#pragma once
+#include <string_view>
+
+#include "platform/scene/Inspector.h"
+#include "platform/scene/Ref.h"
+
+namespace bk {
+
+class GameObject;
+class Transform;
+class Scene;
+class Time;
+class Random;
+class Log;
+class Input;
+class Settings;
+class AdService;
+class Camera;
+class Quality;
+struct Services;
+class PhysicsWorld;
+
+/// Declares a component's type name, used by scripts and the debug view ("Shoot").
+#define BK_COMPONENT(Name) \
+public:                    \
+    std::string_view typeName() const override { return #Name; }
+
+/// Something attached to a game object. Engine components (renderers, colliders, audio sources)
+/// and game behaviours both derive from it.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    /// A disabled component gets no hooks and (for engine components) takes no part.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    /// Enabled, not destroyed, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    virtual std::string_view typeName() const = 0;
+    /// Lists fields and public operations for scripted runs and the debug view.
+    virtual void inspect(Inspector&) {}
+
+    // Services of the engine this component's scene belongs to.
+    Scene& scene() const;
+    Services& services() const;
+    Time& time() const;
+    Random& random() const;
+    Log& log() const;
+    Input& input() const;
+    Settings& settings() const;
+    AdService& ads() const;
+    Quality& quality() const;
+    /// The physics world; only valid when one is installed.
+    PhysicsWorld& physics() const;
+    /// The first active, enabled camera on an object tagged "MainCamera"; null if none.
+    Camera* mainCamera() const;
+    /// Asks the application to quit after this frame.
+    void quit() const;
+
+protected:
+    /// Called when isActiveAndEnabled() turns true (activated) or false (deactivated, destroyed).
+    virtual void activated() {}
+    virtual void deactivated() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void refreshLive();
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;
+};
+
+}  // namespace bk

@@ -1,0 +1,70 @@
+#include "platform/scene/Engine.h"
+
+#include "platform/ads/AdService.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Components.h"
+#include "platform/storage/Settings.h"
+
+namespace bk {
+
+Engine::Engine(uint64_t seed) : scene_(std::make_unique<Scene>(services_)) { services_.random.seed(seed); }
+
+Engine::~Engine() {
+    // The scene goes first: its components may still reach the services while they go.
+    physics_.reset();
+    scene_.reset();
+}
+
+void Engine::frame(float realSeconds) {
+    Scene& scene = *scene_;
+    services_.time.beginFrame(realSeconds);
+    services_.input.beginFrame();
+    if (services_.ads) services_.ads->poll();
+
+    ui_.process(scene, services_.input);
+
+    if (physics_) physics_->simulate(*this);
+
+    // Start hooks; a start hook may instantiate more objects, whose starts run here too.
+    for (size_t i = 0; i < scene.behaviours().size(); ++i) {
+        Behaviour* b = scene.behaviours()[i];
+        if (!b->started() && b->isActiveAndEnabled()) Hooks::start(*b);
+    }
+    // Behaviours added during the updates wait for the next frame (their start comes first).
+    size_t n = scene.behaviours().size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = scene.behaviours()[i];
+        if (b->started() && b->isActiveAndEnabled()) Hooks::update(*b);
+    }
+    n = scene.behaviours().size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = scene.behaviours()[i];
+        if (b->started() && b->isActiveAndEnabled()) Hooks::lateUpdate(*b);
+    }
+
+    scene.flushDestroyed();
+
+    advanceEffects();
+    if (presenter_) presenter_->present(*this);
+    if (services_.settings) services_.settings->commit();
+}
+
+void Engine::advanceEffects() {
+    float dt = services_.time.deltaTime(), real = services_.time.unscaledDeltaTime();
+    int level = services_.quality.level();
+    for (GameObject* g : scene_->objects()) {
+        for (auto& c : g->components()) {
+            Component* comp = c.get();
+            if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+                ps->detail = 0.35f + 0.13f * static_cast<float>(level);
+                ps->simulate(dt);
+            } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
+                tr->simulate(dt);
+            } else if (auto* as = dynamic_cast<AudioSource*>(comp)) {
+                as->advance(real);
+            }
+        }
+    }
+}
+
+}  // namespace bk

@@ -1,0 +1,153 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/scene/Services.h"
+
+namespace bk {
+
+Scene::Scene(Services& services) : services_(&services) { services.scene = this; }
+
+Scene::~Scene() {
+    // Children first is not needed: objects do not touch each other on deletion.
+    behaviours_.clear();
+    objects_.clear();
+}
+
+void Scene::registerObject(Object& o) {
+    o.registry_ = &registry_;
+    o.handle_ = registry_.add(&o);
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    auto g = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *g;
+    registerObject(ref);
+    objects_.push_back(std::move(g));
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    return ref;
+}
+
+void Scene::onComponentAdded(Component& c) {
+    registerObject(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (building_ > 0) pendingLive_.push_back(&c.gameObject());
+    else c.refreshLive();
+}
+
+void Scene::endBuild() {
+    if (--building_ > 0) return;
+    auto pending = std::move(pendingLive_);
+    pendingLive_.clear();
+    std::vector<Ref<GameObject>> refs(pending.begin(), pending.end());
+    for (auto& r : refs)
+        if (GameObject* g = r.get()) {
+            std::vector<Component*> comps;
+            for (auto& c : g->components_) comps.push_back(c.get());
+            for (auto* c : comps) c->refreshLive();
+        }
+}
+
+GameObject* Scene::instantiate(const Template& t, Vector3 position, Quaternion rotation, GameObject* parent) {
+    BuildScope scope(*this);
+    GameObject& root = createObject(t.name + "(Clone)");
+    if (t.build) t.build(root);
+    if (parent) root.transform().setParent(&parent->transform(), false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    return &root;
+}
+
+GameObject* Scene::instantiate(const Template& t, GameObject* parent) {
+    BuildScope scope(*this);
+    GameObject& root = createObject(t.name + "(Clone)");
+    if (t.build) t.build(root);
+    if (parent) root.transform().setParent(&parent->transform(), false);
+    return &root;
+}
+
+void Scene::markDestroyed(GameObject& g) {
+    if (g.destroyed_) return;
+    g.destroyed_ = true;
+    registry_.invalidate(g.handle_);
+    for (auto& c : g.components_) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        registry_.invalidate(c->handle_);
+        c->refreshLive();
+    }
+    for (auto* ch : g.children_) markDestroyed(*ch);
+}
+
+void Scene::destroy(GameObject* g) {
+    if (!g || g->isDestroyed()) return;
+    anyDestroyed_ = true;
+    markDestroyed(*g);
+}
+
+void Scene::destroy(Component* c) {
+    if (!c || c->isDestroyed()) return;
+    anyDestroyed_ = true;
+    c->destroyed_ = true;
+    registry_.invalidate(c->handle_);
+    c->refreshLive();
+    destroyedComponents_.push_back(c);
+}
+
+void Scene::flushDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroyed(); });
+    for (auto& g : objects_)
+        if (!g->destroyed_) std::erase_if(g->components_, [](auto& c) { return c->destroyed_; });
+    destroyedComponents_.clear();
+    for (auto& g : objects_)
+        if (g->destroyed_ && g->parent_ && !g->parent_->destroyed_) std::erase(g->parent_->children_, g.get());
+    std::erase_if(objects_, [](auto& g) { return g->destroyed_; });
+}
+
+std::vector<GameObject*> Scene::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (!g->destroyed_ && g->tag_ == tag && g->activeInHierarchy()) out.push_back(g.get());
+    return out;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (auto& g : objects_)
+        if (!g->destroyed_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+GameObject* Scene::find(std::string_view pathOrName) const {
+    size_t slash = pathOrName.find('/');
+    if (slash == std::string_view::npos) {
+        for (auto& g : objects_)
+            if (!g->destroyed_ && g->name_ == pathOrName && g->activeInHierarchy()) return g.get();
+        return nullptr;
+    }
+    std::string_view rootName = pathOrName.substr(0, slash);
+    for (auto& g : objects_)
+        if (!g->destroyed_ && !g->parent_ && g->name_ == rootName)
+            if (GameObject* hit = g->find(pathOrName.substr(slash + 1))) return hit;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (!g->destroyed_ && !g->parent_) out.push_back(g.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::objects() const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (!g->destroyed_) out.push_back(g.get());
+    return out;
+}
+
+}  // namespace bk

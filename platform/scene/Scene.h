@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+
+namespace bk {
+
+/// Every object of one engine: creation, instantiation of templates, deferred destruction, finding.
+class Scene {
+public:
+    explicit Scene(Services& services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Services& services() const { return *services_; }
+
+    /// A new empty object (a root, or a child of parent keeping a zero local pose).
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    /// Builds the template as "<name>(Clone)" at a world position and rotation, optionally under a
+    /// parent (the world pose given is kept). Enable hooks run before this returns; start hooks run
+    /// before the instance's first update, so the caller can hand it data first.
+    GameObject* instantiate(const Template& t, Vector3 position, Quaternion rotation, GameObject* parent = nullptr);
+    /// Builds the template under parent with the local pose the builder gave it.
+    GameObject* instantiate(const Template& t, GameObject* parent = nullptr);
+
+    /// Marks an object, its children and their components destroyed: handles read null at once,
+    /// hooks stop, memory goes at the end of the frame.
+    void destroy(GameObject* g);
+    /// Destroys one component the same way.
+    void destroy(Component* c);
+
+    /// Active objects with this tag, in creation order.
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    /// The first active object with this tag, or null.
+    GameObject* findWithTag(std::string_view tag) const;
+    /// With a "/" the object at that path from a root (inactive ones too); otherwise the first
+    /// active object of that name.
+    GameObject* find(std::string_view pathOrName) const;
+    /// Root objects in creation order.
+    std::vector<GameObject*> roots() const;
+    /// Every live object in creation order.
+    std::vector<GameObject*> objects() const;
+    /// Every live behaviour in creation order (the frame walks this).
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    /// While a build scope is open, enable hooks wait until the outermost scope closes, so a builder
+    /// can set fields before any hook sees the object.
+    void beginBuild() { ++building_; }
+    void endBuild();
+    bool building() const { return building_ > 0; }
+
+    /// Frees what was destroyed during the frame (end of every frame).
+    void flushDestroyed();
+
+private:
+    friend class GameObject;
+    void registerObject(Object& o);
+    void markDestroyed(GameObject& g);
+    void onComponentAdded(Component& c);
+
+    Services* services_;
+    Registry registry_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> pendingLive_;
+    std::vector<Component*> destroyedComponents_;
+    bool anyDestroyed_ = false;
+    int building_ = 0;
+};
+
+/// Opens a build scope for the lifetime of the guard.
+class BuildScope {
+public:
+    explicit BuildScope(Scene& s) : s_(s) { s_.beginBuild(); }
+    ~BuildScope() { s_.endBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    Scene& s_;
+};
+
+}  // namespace bk

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Quality.h"
+#include "platform/scene/Time.h"
+
+namespace bk {
+
+class Settings;
+class AdService;
+class Scene;
+class PhysicsWorld;
+
+/// What behaviours reach through their base class. One per engine; no globals.
+struct Services {
+    Time time;
+    Random random;
+    Log log;
+    Input input;
+    Quality quality;
+    Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
+    AdService* ads = nullptr;       ///< set by the composition root
+    Scene* scene = nullptr;
+    PhysicsWorld* physics = nullptr;  ///< set when a physics world is installed
+    bool quitRequested = false;
+};
+
+}  // namespace bk

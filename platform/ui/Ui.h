@@ -1,0 +1,148 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+
+namespace bk {
+
+class Input;
+
+/// An axis-aligned rectangle in canvas units (origin bottom left, y up).
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    Vector2 center() const { return {x + w / 2, y + h / 2}; }
+};
+
+/// The root of a UI tree. Its children are laid out in canvas units that scale with the screen
+/// from a reference resolution, matching width and height halfway (in log space).
+class Canvas final : public Component {
+    BK_COMPONENT(Canvas)
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;   ///< 0 matches width, 1 height
+    int sortOrder = 0;                 ///< canvases draw in increasing order
+
+    /// Screen pixels per canvas unit for a screen size.
+    float scaleFactor(float screenW, float screenH) const;
+};
+
+/// Where a UI element sits within its parent's rectangle (Unity-like anchors).
+class RectTransform final : public Component {
+    BK_COMPONENT(RectTransform)
+public:
+    Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};  ///< fractions of the parent rect
+    Vector2 pivot{0.5f, 0.5f};                             ///< fraction of own rect at the anchor point
+    Vector2 anchoredPosition;                              ///< offset of the pivot from the anchors, canvas units
+    Vector2 sizeDelta{100, 100};                           ///< size beyond the anchors' span, canvas units
+
+    /// Places the rect: anchors and pivot at one point, a size and an offset.
+    RectTransform& place(Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+        anchorMin = anchorMax = pivot = anchor;
+        sizeDelta = size;
+        anchoredPosition = offset;
+        return *this;
+    }
+    /// Stretches over the parent with margins.
+    RectTransform& stretch(float margin = 0) {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {-2 * margin, -2 * margin};
+        anchoredPosition = {};
+        return *this;
+    }
+};
+
+/// A coloured rectangle, optionally showing an icon from the atlas; its x scale can shrink it
+/// from the left (health bars scale the object's local x).
+class Image final : public Component {
+    BK_COMPONENT(Image)
+public:
+    Color color = Color::white();
+    std::string sprite;           ///< icon name in the atlas, or empty for a plain rectangle
+    bool raycastTarget = true;
+    float cornerRadius = 0;       ///< canvas units
+    void inspect(Inspector& in) override { in.field("color", color); }
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class FontFace { Title, Body };
+
+class Text final : public Component {
+    BK_COMPONENT(Text)
+public:
+    std::string text;
+    Color color = Color::white();
+    int fontSize = 48;            ///< canvas units
+    FontFace font = FontFace::Body;
+    TextAlign align = TextAlign::Center;
+    bool outline = true;          ///< a dark outline keeps it readable over the scene
+    void inspect(Inspector& in) override {
+        in.field("text", text);
+        in.field("color", color);
+        in.field("fontSize", fontSize);
+    }
+};
+
+/// Runs its handlers when a touch that began on it ends on it while it is interactable.
+class Button final : public Component {
+    BK_COMPONENT(Button)
+public:
+    bool interactable = true;
+    Color normalColor = Color::white(), pressedColor{0.78f, 0.78f, 0.78f, 1}, disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+
+    void addListener(std::function<void()> f) { onClick_.push_back(std::move(f)); }
+    /// Runs the handlers now (the UI phase calls this on a completed press).
+    void press();
+    bool isPressed() const { return pressed_; }
+    void inspect(Inspector& in) override {
+        in.field("interactable", interactable);
+        in.op("press", &Button::press, this);
+    }
+
+private:
+    friend class UiSystem;
+    std::vector<std::function<void()>> onClick_;
+    bool pressed_ = false;
+};
+
+/// A horizontal value slider; dragging on it sets the value and runs the change handlers.
+class Slider final : public Component {
+    BK_COMPONENT(Slider)
+public:
+    float minValue = 0, maxValue = 1;
+    bool interactable = true;
+    Color fillColor{0.95f, 0.75f, 0.3f, 1}, backColor{0.2f, 0.2f, 0.2f, 0.8f};
+
+    float value() const { return value_; }
+    /// Sets the value (clamped) and runs the handlers when it changed.
+    void setValue(float v);
+    /// Sets the value without running the handlers.
+    void setValueWithoutNotify(float v);
+    void addListener(std::function<void(float)> f) { onChange_.push_back(std::move(f)); }
+    void inspect(Inspector& in) override;
+
+private:
+    float value_ = 0;
+    std::vector<std::function<void(float)>> onChange_;
+};
+
+/// Lays out canvases and resolves touches on buttons and sliders (the frame's UI phase).
+class UiSystem {
+public:
+    /// Rect of a UI element in canvas units, or an empty rect when it is not under a canvas.
+    static Rect rectOf(const GameObject& g, float screenW, float screenH);
+    /// The element's rect in screen pixels (origin top left, y down).
+    static Rect screenRectOf(const GameObject& g, float screenW, float screenH);
+    /// Resolves this frame's touch 0 against the scene's buttons and sliders.
+    void process(Scene& scene, const Input& input);
+
+private:
+    Ref<GameObject> pressTarget_, dragSlider_;
+};
+
+}  // namespace bk
