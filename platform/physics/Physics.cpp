@@ -49,3 +49,15 @@ void BoxCollider::inspect(Inspector& in) { in.field("size", size); }
 void MeshCollider::inspect(Inspector&) {}
 
 }  // namespace bk
+
+namespace bk {
+namespace {
+// Placeholder until the Bullet world lands: bodies fall under gravity, nothing collides.
+class NullWorld final : public PhysicsWorld {
+public:
+    void ignoreCollision(Collider&, Collider&, bool) override {}
+    void simulate(Engine&) override {}
+};
+}  // namespace
+std::unique_ptr<PhysicsWorld> makeBulletWorld() { return std::make_unique<NullWorld>(); }
+}  // namespace bk

@@ -1,1 +1,73 @@
 #include "tests/support/TestWorld.h"
+
+#include "content/CastleScene.h"
+#include "platform/ui/Ui.h"
+
+namespace bk::test {
+
+TestWorld::TestWorld(uint64_t seed, float dt_, bool withPhysics) : engine(seed), dt(dt_) {
+    engine.setSettings(&settings);
+    engine.setAds(&ads);
+    if (withPhysics) installPhysics(engine, makeBulletWorld());
+}
+
+void TestWorld::buildCastle() { buildCastleScene(engine); }
+
+void TestWorld::seconds(float s) {
+    int n = static_cast<int>(s / dt + 0.5f);
+    frames(n);
+}
+
+bool TestWorld::runUntil(const std::function<bool()>& cond, float maxSeconds) {
+    for (float t = 0; t <= maxSeconds; t += dt) {
+        if (cond()) return true;
+        frame();
+    }
+    return cond();
+}
+
+Vector2 TestWorld::toScreen(float x, float y) {
+    const Screen& s = input().screen();
+    return {x * static_cast<float>(s.width), y * static_cast<float>(s.height)};
+}
+
+void TestWorld::touchDown(float x, float y) {
+    lastTouch_ = toScreen(x, y);
+    input().fingerDown(0, lastTouch_);
+}
+
+void TestWorld::touchMove(float x, float y) {
+    lastTouch_ = toScreen(x, y);
+    input().fingerMove(0, lastTouch_);
+}
+
+void TestWorld::touchUp() { input().fingerUp(0, lastTouch_); }
+
+void TestWorld::tap(float x, float y) {
+    touchDown(x, y);
+    frame();
+    touchUp();
+    frame();
+}
+
+bool TestWorld::press(const std::string& path) {
+    GameObject* g = scene().find(path);
+    if (!g) return false;
+    const Screen& s = input().screen();
+    Rect r = UiSystem::screenRectOf(*g, static_cast<float>(s.width), static_cast<float>(s.height));
+    if (r.w <= 0 || r.h <= 0) return false;
+    Vector2 c = r.center();
+    tap(c.x / static_cast<float>(s.width), c.y / static_cast<float>(s.height));
+    return true;
+}
+
+void TestWorld::setGyro(Quaternion attitude, Vector3 rate) {
+    input().gyro().attitude = attitude;
+    input().gyro().rotationRateUnbiased = rate;
+}
+
+std::vector<std::string> TestWorld::debugLines() const {
+    return const_cast<TestWorld*>(this)->log().lines(LogLevel::Debug);
+}
+
+}  // namespace bk::test

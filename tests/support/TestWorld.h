@@ -1,3 +1,63 @@
 #pragma once
-// The headless test world: a real engine, scripted input, memory settings, a fixed frame time.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdService.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/Settings.h"
+
+namespace bk::test {
+
+/// The headless test world: a real engine with real physics, scripted input, memory settings,
+/// a scripted ad provider, a fixed frame time and a seeded random source.
+class TestWorld {
+public:
+    explicit TestWorld(uint64_t seed = 1, float dt = 1.0f / 60.0f, bool withPhysics = true);
+
+    Engine engine;
+    MemorySettings settings;
+    ScriptedAds ads;
+    float dt;   ///< real seconds per frame
+
+    Scene& scene() { return engine.scene(); }
+    Log& log() { return engine.log(); }
+    Input& input() { return engine.input(); }
+    Time& time() { return engine.time(); }
+
+    GameObject& create(std::string name, GameObject* parent = nullptr) { return scene().createObject(std::move(name), parent); }
+    GameObject* instantiate(const Template& t, Vector3 pos = {}, Quaternion rot = {}) { return scene().instantiate(t, pos, rot); }
+    /// Builds the whole game scene (content/).
+    void buildCastle();
+
+    void frame() { engine.frame(dt); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    /// Runs frames covering this many seconds of real time.
+    void seconds(float s);
+    /// Runs frames until cond() holds, at most maxSeconds of real time; true if it held.
+    bool runUntil(const std::function<bool()>& cond, float maxSeconds);
+
+    /// Touch 0 at screen coordinates 0..1 (from the top left); takes effect in the next frame.
+    void touchDown(float x = 0.5f, float y = 0.5f);
+    void touchMove(float x, float y);
+    void touchUp();
+    /// A complete tap: down, one frame, up, one frame.
+    void tap(float x = 0.5f, float y = 0.5f);
+    /// Taps the centre of the UI element at this object path; false when there is none.
+    bool press(const std::string& path);
+    void setGyro(Quaternion attitude, Vector3 rate = {});
+    /// The device has no gyroscope (call before the first frame).
+    void gyroAbsent() { input().gyro().present = false; }
+
+    /// The debug lines written so far.
+    std::vector<std::string> debugLines() const;
+
+private:
+    Vector2 toScreen(float x, float y);
+    Vector2 lastTouch_;
+};
+
+}  // namespace bk::test
