@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Log.h"
+
+namespace bk {
+
+/// Sends the log to the terminal: info, warnings and errors to stderr always; the game's debug
+/// lines only when `debugLines` is set (--debug-log), to stderr as well so that a scripted run's
+/// stdout stays pure JSON.
+inline void attachTerminalLog(Log& log, bool debugLines) {
+    log.addSink([debugLines](LogLevel level, std::string_view line) {
+        const char* prefix = "";
+        switch (level) {
+            case LogLevel::Debug:
+                if (!debugLines) return;
+                prefix = "debug: ";
+                break;
+            case LogLevel::Info: break;
+            case LogLevel::Warning: prefix = "warning: "; break;
+            case LogLevel::Error: prefix = "error: "; break;
+        }
+        std::string text = std::string("bowkeep: ") + prefix + std::string(line) + "\n";
+        std::fputs(text.c_str(), stderr);
+    });
+}
+
+}  // namespace bk
