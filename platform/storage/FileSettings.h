@@ -27,6 +27,8 @@ private:
 
     std::string path_;
     Log& log_;
+    bool writable_ = true;         ///< false when a damaged file could not be moved aside
+    bool lastWriteFailed_ = false; ///< the last write failed (reported once, not every frame)
 };
 
 /// The default settings file: $XDG_DATA_HOME/bowkeep/settings.json, else
