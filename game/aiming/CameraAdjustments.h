@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/scene/Behaviour.h"
+
+namespace bk {
+
+class GameObject;
+
+/// On the main camera: keeps the camera on a circle round the aiming pivot (0, 44, 0), behind the
+/// view so the held bow is in sight, widening as the player looks down; shakes it when the tower
+/// is hit; locks the screen orientation 1.5 s after it starts.
+class CameraAdjustments final : public Behaviour {
+    BK_COMPONENT(CameraAdjustments)
+public:
+    Ref<GameObject> container;   ///< the aiming rig, whose world rotation gives the view direction (scene)
+
+    /// Shakes the camera for 0.2 s (the tower's health calls this on every hit).
+    void ScreenShake();
+
+    void inspect(Inspector& in) override;
+
+private:
+    void start() override;
+    void update() override;
+
+    float previousPosX = 0, previousPosZ = 0;   ///< camera x and z at the start of this update
+    float startTimer = 1.5f;                    ///< seconds until the screen orientation is locked
+    float shakeTimer = 0;                       ///< remaining shake time; the shake radius is twice this
+    Vector3 originalPos{};                      ///< the camera's unshaken position of the last update
+};
+
+}  // namespace bk
