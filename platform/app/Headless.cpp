@@ -1,20 +1,48 @@
-#include "platform/app/App.h"
+#include <fstream>
+#include <iostream>
+#include <memory>
 
 #include "platform/ads/AdService.h"
+#include "platform/app/App.h"
+#include "platform/app/Common.h"
 #include "platform/scene/Engine.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/storage/FileSettings.h"
 #include "platform/storage/Settings.h"
 
 namespace bk {
 
 int runHeadless(const AppOptions& options, const SceneBuilder& build) {
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "bowkeep: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+    }
+
     Engine engine(options.seed);
-    MemorySettings settings;
+    attachTerminalLog(engine.log(), options.debugLog);
+    // Without a file of their own, headless runs keep settings in memory and leave the player's alone.
+    std::unique_ptr<Settings> settings = options.settingsFile.empty()
+                                             ? std::make_unique<MemorySettings>()
+                                             : openSettings(options.settingsFile, engine.log());
     OfflineAds ads;
-    engine.setSettings(&settings);
+    engine.setSettings(settings.get());
     engine.setAds(&ads);
     build(engine);
-    for (int i = 0; i < options.frames; ++i) engine.frame(options.dt);
-    return 0;
+
+    int status = 0;
+    if (script.is_open()) {
+        ScriptRunner runner(engine, options.dt, std::cout, std::cerr);
+        status = runner.run(script, options.script);
+    } else {
+        for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.frame(options.dt);
+    }
+    // Operations a script calls after its last frame may still have changed something.
+    settings->commit();
+    return status;
 }
 
 }  // namespace bk

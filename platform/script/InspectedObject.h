@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Inspector.h"
+#include "platform/script/ScriptLine.h"
+
+namespace bk {
+
+class Component;
+class GameObject;
+class Scene;
+
+/// One readable (and maybe writable) value of an inspected part: "fieldOfView", "position",
+/// or a component of a vector or colour such as "position.x" or "color.a".
+struct InspectedField {
+    std::string name;
+    std::function<nlohmann::ordered_json()> get;
+    /// Writes the value from script words; returns "" or what was wrong. Empty when read-only.
+    std::function<std::string(const std::vector<ScriptToken>&)> set;
+    bool component = false;   ///< a component of another field ("position.x"), left out of whole-part prints
+};
+
+/// The fields and operations of one part of an object: "GameObject", "Transform", or a component
+/// by its type name ("Camera", "Shoot"; a second one of the same type is "AudioSource[1]").
+struct InspectedPart {
+    std::string name;
+    std::vector<InspectedField> fields;
+    std::vector<Inspector::Operation> operations;
+
+    const InspectedField* findField(std::string_view n) const;
+    const Inspector::Operation* findOperation(std::string_view n) const;
+    /// Every field (not the per-component ones) as a JSON object.
+    nlohmann::ordered_json toJson() const;
+};
+
+/// Everything a script can see of an object, in order: GameObject, Transform, then its components.
+std::vector<InspectedPart> inspectObject(GameObject& g);
+/// The part of that name, or null.
+const InspectedPart* findPart(const std::vector<InspectedPart>& parts, std::string_view name);
+/// The whole object as JSON: {"path": ..., "GameObject": {...}, "Transform": {...}, ...}.
+nlohmann::ordered_json objectJson(GameObject& g);
+/// The scene's hierarchy: [{"name", "tag", "active", "components", "children"}, ...].
+nlohmann::ordered_json treeJson(const Scene& scene);
+
+/// A float as JSON, printed in its shortest form that reads back the same ("0.8").
+nlohmann::ordered_json floatJson(float v);
+
+}  // namespace bk

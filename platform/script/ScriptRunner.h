@@ -1,0 +1,63 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+#include "platform/script/ScriptLine.h"
+
+namespace bk {
+
+class Engine;
+class GameObject;
+
+/// Runs a scripted session against an engine, one command per line ("frames 10",
+/// "press \"Menu/Play\"", "expect HUD/Money Text.text == \"Gold: 11\"", ...). What `print`, `tree`
+/// and `setting` show goes to `out` as one JSON document per line; failures and errors go to `err`.
+class ScriptRunner {
+public:
+    /// Exit statuses of a run.
+    static constexpr int kOk = 0, kExpectFailed = 1, kBadScript = 2;
+
+    /// `dt` is the real time of every frame the script runs.
+    ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err);
+
+    /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation
+    /// or an error; returns one of the exit statuses.
+    int run(std::istream& in, const std::string& name);
+    /// Frames run so far.
+    int framesRun() const { return frames_; }
+
+private:
+    struct Failure {
+        int status;
+        std::string message;
+    };
+    using Tokens = std::vector<ScriptToken>;
+
+    void runCommand(const Tokens& t);
+    void frame();
+    void frames(int n);
+    GameObject& object(const ScriptToken& path);
+    Vector2 screenPoint(const Tokens& t, size_t at);
+    void cmdTouch(const Tokens& t);
+    void cmdGyro(const Tokens& t);
+    void cmdPress(const Tokens& t);
+    void cmdSlider(const Tokens& t);
+    void cmdSet(const Tokens& t);
+    void cmdCall(const Tokens& t);
+    void cmdPrint(const Tokens& t);
+    void cmdSetting(const Tokens& t);
+    void cmdExpect(const Tokens& t, const std::string& line);
+
+    [[noreturn]] static void fail(std::string message, int status = kBadScript);
+
+    Engine& engine_;
+    float dt_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int frames_ = 0;
+    Vector2 lastTouch_;
+};
+
+}  // namespace bk
