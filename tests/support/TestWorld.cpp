@@ -1,6 +1,5 @@
 #include "tests/support/TestWorld.h"
 
-#include "content/CastleScene.h"
 #include "platform/ui/Ui.h"
 
 namespace bk::test {
@@ -10,8 +9,6 @@ TestWorld::TestWorld(uint64_t seed, float dt_, bool withPhysics) : engine(seed),
     engine.setAds(&ads);
     if (withPhysics) installPhysics(engine, makeBulletWorld());
 }
-
-void TestWorld::buildCastle() { buildCastleScene(engine); }
 
 void TestWorld::seconds(float s) {
     int n = static_cast<int>(s / dt + 0.5f);

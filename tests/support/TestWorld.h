@@ -28,7 +28,7 @@ public:
 
     GameObject& create(std::string name, GameObject* parent = nullptr) { return scene().createObject(std::move(name), parent); }
     GameObject* instantiate(const Template& t, Vector3 pos = {}, Quaternion rot = {}) { return scene().instantiate(t, pos, rot); }
-    /// Builds the whole game scene (content/).
+    /// Builds the whole game scene (content/; link bk_test_castle, see CastleWorld.h).
     void buildCastle();
 
     void frame() { engine.frame(dt); }
