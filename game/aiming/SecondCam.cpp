@@ -1,0 +1,14 @@
+#include "game/aiming/SecondCam.h"
+
+#include "platform/render/Components.h"
+#include "platform/scene/GameObject.h"
+
+namespace bk {
+
+void SecondCam::update() {
+    Camera* own = gameObject().getComponent<Camera>();
+    Camera* main = mainCamera();
+    if (own && main) own->fieldOfView = main->fieldOfView;
+}
+
+}  // namespace bk
