@@ -55,8 +55,10 @@ public:
         float volumeScale = 1, position = 0;
         uint32_t id = 0;
     };
+    AudioSource() { ticks_ = true; }
     // Backend and engine side.
     void advance(float realSeconds);
+    void tick(float, float real) override { advance(real); }
     bool mainPlaying() const { return playing_; }
     uint32_t playSerial() const { return playSerial_; }   ///< changes on every play()
     const std::vector<OneShot>& oneShots() const { return oneShots_; }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Services.h"
 #include "platform/scene/Scene.h"
 
 namespace bk {
@@ -59,6 +60,12 @@ void ParticleSystem::simulate(float dt) {
     int n = static_cast<int>(carry_);
     carry_ -= static_cast<float>(n);
     emit(n);
+}
+
+void ParticleSystem::tick(float dt, float) {
+    // Level 0 makes about a third of the particles of level 5.
+    detail = 0.35f + 0.13f * static_cast<float>(quality().level());
+    simulate(dt);
 }
 
 void TrailRenderer::simulate(float dt) {

@@ -95,14 +95,16 @@ public:
     int maxParticles = 200;
     bool additive = false;          ///< glowing (fire, sparks) rather than blended (smoke, dust)
 
+    ParticleSystem() { ticks_ = true; }
     void emit(int count);
     void play() { emitting = true; }
     void stop() { emitting = false; }
     void clear() { particles.clear(); }
-    /// Advances the particles by dt seconds of game time (the engine calls this).
+    /// Advances the particles by dt seconds of game time.
     void simulate(float dt);
-    /// Scales how many particles are made (quality level).
+    /// Scales how many particles are made (the engine sets it from the quality level).
     float detail = 1;
+    void tick(float dt, float) override;
 
     std::vector<Particle> particles;
     void inspect(Inspector& in) override {
@@ -128,8 +130,10 @@ public:
         float age = 0;
     };
     std::deque<Point> points;
-    /// Records the current position and ages the points (the engine calls this).
+    TrailRenderer() { ticks_ = true; }
+    /// Records the current position and ages the points.
     void simulate(float dt);
+    void tick(float dt, float) override { simulate(dt); }
 };
 
 /// The ground's detail objects (grass tufts and small plants) drawn within a distance.

@@ -59,7 +59,13 @@ public:
     /// Asks the application to quit after this frame.
     void quit() const;
 
+    /// Engine components that keep a clock (particles, trails, audio, animation) advance here once
+    /// per frame, after the late updates; only components that set `ticks_` are called.
+    virtual void tick(float /*gameSeconds*/, float /*realSeconds*/) {}
+    bool ticks() const { return ticks_; }
+
 protected:
+    bool ticks_ = false;   ///< set in the constructor of components that need tick()
     /// Called when isActiveAndEnabled() turns true (activated) or false (deactivated, destroyed).
     virtual void activated() {}
     virtual void deactivated() {}

@@ -1,8 +1,6 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/ads/AdService.h"
-#include "platform/audio/Audio.h"
-#include "platform/render/Components.h"
 #include "platform/storage/Settings.h"
 
 namespace bk {
@@ -51,20 +49,9 @@ void Engine::frame(float realSeconds) {
 
 void Engine::advanceEffects() {
     float dt = services_.time.deltaTime(), real = services_.time.unscaledDeltaTime();
-    int level = services_.quality.level();
-    for (GameObject* g : scene_->objects()) {
-        for (auto& c : g->components()) {
-            Component* comp = c.get();
-            if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
-                ps->detail = 0.35f + 0.13f * static_cast<float>(level);
-                ps->simulate(dt);
-            } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
-                tr->simulate(dt);
-            } else if (auto* as = dynamic_cast<AudioSource*>(comp)) {
-                as->advance(real);
-            }
-        }
-    }
+    const auto& ticking = scene_->ticking();
+    for (size_t i = 0; i < ticking.size(); ++i)
+        if (!ticking[i]->isDestroyed()) ticking[i]->tick(dt, real);
 }
 
 }  // namespace bk

@@ -11,6 +11,7 @@ Scene::Scene(Services& services) : services_(&services) { services.scene = this;
 Scene::~Scene() {
     // Children first is not needed: objects do not touch each other on deletion.
     behaviours_.clear();
+    ticking_.clear();
     objects_.clear();
 }
 
@@ -34,6 +35,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 void Scene::onComponentAdded(Component& c) {
     registerObject(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (c.ticks()) ticking_.push_back(&c);
     if (building_ > 0) pendingLive_.push_back(&c.gameObject());
     else c.refreshLive();
 }
@@ -101,6 +103,7 @@ void Scene::flushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroyed(); });
+    std::erase_if(ticking_, [](Component* c) { return c->isDestroyed(); });
     for (auto& g : objects_)
         if (!g->destroyed_) std::erase_if(g->components_, [](auto& c) { return c->destroyed_; });
     destroyedComponents_.clear();

@@ -48,6 +48,8 @@ public:
     std::vector<GameObject*> objects() const;
     /// Every live behaviour in creation order (the frame walks this).
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    /// Every live component that asked for a per-frame tick, in creation order.
+    const std::vector<Component*>& ticking() const { return ticking_; }
 
     /// While a build scope is open, enable hooks wait until the outermost scope closes, so a builder
     /// can set fields before any hook sees the object.
@@ -68,6 +70,7 @@ private:
     Registry registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Component*> ticking_;
     std::vector<GameObject*> pendingLive_;
     std::vector<Component*> destroyedComponents_;
     bool anyDestroyed_ = false;
