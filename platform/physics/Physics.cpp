@@ -1,21 +1,20 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/physics/bullet/Bridge.h"
 #include "platform/scene/GameObject.h"
 
 namespace bk {
 
-// Placeholders until the Bullet world defines what it keeps per body and collider.
-struct Rigidbody::Impl {};
-struct Collider::Impl {};
-
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody() {
+    if (impl_ && impl_->world) impl_->world->dropBody(*this, true);
+}
 
 void Rigidbody::addForce(Vector3 f, ForceMode mode) {
     switch (mode) {
         case ForceMode::Impulse: velocity_ += f / (mass > 0 ? mass : 1.0f); break;
         case ForceMode::VelocityChange: velocity_ += f; break;
         case ForceMode::Force: pendingForce_ += f; break;
-        case ForceMode::Acceleration: pendingForce_ += f * mass; break;
+        case ForceMode::Acceleration: pendingForce_ += f * (mass > 0 ? mass : 1.0f); break;
     }
 }
 
@@ -29,35 +28,38 @@ void Rigidbody::addTorque(Vector3 t, ForceMode mode) {
 
 void Rigidbody::inspect(Inspector& in) {
     in.computed("velocity", [this] { return velocity_; });
+    in.computed("angularVelocity", [this] { return angularVelocity_; });
     in.field("mass", mass);
     in.field("useGravity", useGravity);
     in.field("isKinematic", isKinematic);
+    in.field("drag", drag);
+    in.field("continuous", continuous);
 }
 
-void Rigidbody::deactivated() {}
+void Rigidbody::deactivated() {
+    if (impl_ && impl_->world) impl_->world->dropBody(*this, false);
+}
 
-Collider::~Collider() = default;
-void Collider::deactivated() {}
+Collider::~Collider() {
+    if (impl_ && impl_->world) impl_->world->dropCollider(*this, true);
+}
+
+void Collider::deactivated() {
+    if (impl_ && impl_->world) impl_->world->dropCollider(*this, false);
+}
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
 
 void CapsuleCollider::inspect(Inspector& in) {
     in.field("radius", radius);
     in.field("height", height);
+    in.field("direction", direction);
+    in.field("isTrigger", isTrigger);
 }
-void BoxCollider::inspect(Inspector& in) { in.field("size", size); }
-void MeshCollider::inspect(Inspector&) {}
+void BoxCollider::inspect(Inspector& in) {
+    in.field("size", size);
+    in.field("isTrigger", isTrigger);
+}
+void MeshCollider::inspect(Inspector& in) { in.field("isTrigger", isTrigger); }
 
-}  // namespace bk
-
-namespace bk {
-namespace {
-// Placeholder until the Bullet world lands: bodies fall under gravity, nothing collides.
-class NullWorld final : public PhysicsWorld {
-public:
-    void ignoreCollision(Collider&, Collider&, bool) override {}
-    void simulate(Engine&) override {}
-};
-}  // namespace
-std::unique_ptr<PhysicsWorld> makeBulletWorld() { return std::make_unique<NullWorld>(); }
 }  // namespace bk

@@ -25,6 +25,7 @@ enum class ForceMode {
 class Rigidbody final : public Component {
     BK_COMPONENT(Rigidbody)
 public:
+    Rigidbody();
     ~Rigidbody() override;
 
     float mass = 1;                 ///< kilograms; must be above 0
@@ -35,11 +36,14 @@ public:
     bool continuous = false;        ///< sweep fast, small bodies so they never pass through thin targets
     bool freezeRotation = false;
 
+    /// World units per second; read back after every physics step.
     Vector3 velocity() const { return velocity_; }
     void setVelocity(Vector3 v) { velocity_ = v; }
     Vector3 angularVelocity() const { return angularVelocity_; }   ///< radians per second, world axes
     void setAngularVelocity(Vector3 w) { angularVelocity_ = w; }
+    /// Impulse and VelocityChange change velocity() at once; Force and Acceleration act over the next step.
     void addForce(Vector3 f, ForceMode mode = ForceMode::Force);
+    /// VelocityChange and Impulse change angularVelocity() at once; the others act over the next step.
     void addTorque(Vector3 t, ForceMode mode = ForceMode::Force);
 
     void inspect(Inspector& in) override;
@@ -60,8 +64,9 @@ private:
 /// (or is static without one). A trigger reports overlaps instead of colliding.
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
-    bool isTrigger = false;
+    bool isTrigger = false;         ///< reports enter, stay and exit overlaps instead of colliding
     Vector3 center{};               ///< offset in the object's space
 
     /// The rigid body this collider moves with, or null for a static collider.
@@ -91,6 +96,7 @@ public:
 };
 
 /// A triangle mesh: static when it has no rigid body, a convex hull of the mesh on a moving body.
+/// A mesh without triangles takes no part (and says so in the log).
 class MeshCollider final : public Collider {
     BK_COMPONENT(MeshCollider)
 public:
@@ -112,6 +118,8 @@ struct Collision {
 };
 
 /// The physics world as behaviours see it (reached through Component::physics()).
+/// Each fixed step: contact-begin once per pair per touching period; trigger enter on the first
+/// step of an overlap, stay on every step of it (the first included), exit on the step it ends.
 class PhysicsWorld : public PhysicsSystem {
 public:
     /// Stops (or resumes) contacts between two colliders, at once, also while they touch.

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/physics/Physics.h"
+
+namespace bk {
+
+/// What the components tell the world that simulates them. Kept free of Bullet types so the
+/// component code needs no Bullet header.
+class PhysicsBridge {
+public:
+    virtual ~PhysicsBridge() = default;
+    /// The collider stops taking part at once (disabled, deactivated or destroyed).
+    virtual void dropCollider(Collider& c, bool destroyed) = 0;
+    /// The body stops being simulated at once; its colliders become static or join another body.
+    virtual void dropBody(Rigidbody& b, bool destroyed) = 0;
+};
+
+/// A component's link to the world state that mirrors it; the world clears it when it goes first.
+struct Rigidbody::Impl {
+    PhysicsBridge* world = nullptr;
+    void* state = nullptr;
+};
+
+struct Collider::Impl {
+    PhysicsBridge* world = nullptr;
+    void* state = nullptr;
+};
+
+}  // namespace bk
