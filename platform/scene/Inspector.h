@@ -36,6 +36,8 @@ public:
     struct Operation {
         std::string name;
         size_t arity = 0;
+        /// Per argument: true when it takes a string (so "7" reaches it as text), false for a number.
+        std::vector<bool> stringArgs;
         std::function<std::string(const std::vector<ScriptArg>&)> call;  ///< returns "" or an error text
     };
 
@@ -60,7 +62,7 @@ public:
     /// A public operation, called from scripts by name: op("Damage", &CastleHealth::Damage, this).
     template <class C, class R, class... A>
     void op(std::string_view name, R (C::*m)(A...), C* self) {
-        Operation o{std::string(name), sizeof...(A), {}};
+        Operation o{std::string(name), sizeof...(A), {std::is_same_v<std::decay_t<A>, std::string>...}, {}};
         o.call = [m, self](const std::vector<ScriptArg>& args) -> std::string {
             if (args.size() != sizeof...(A)) return "wants " + std::to_string(sizeof...(A)) + " argument(s)";
             std::string err;

@@ -317,8 +317,10 @@ void ScriptRunner::cmdCall(const Tokens& t) {
     }
     std::vector<ScriptArg> args;
     for (size_t i = 3; i < t.size(); ++i) {
+        size_t k = i - 3;
+        bool wantsText = k < op->stringArgs.size() && op->stringArgs[k];
         double d;
-        if (parseScriptNumber(t[i], d)) args.emplace_back(d);
+        if (!wantsText && parseScriptNumber(t[i], d)) args.emplace_back(d);
         else args.emplace_back(t[i].text);
     }
     std::string error = op->call(args);

@@ -1,0 +1,160 @@
+// Runs the real bowkeep program: flags, exit statuses and scripted headless runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // ctest names the program; run by hand, it sits one folder above this test.
+        const char* bin = std::getenv("BOWKEEP_BIN");
+        program = bin ? bin : (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bowkeep").string();
+        ASSERT_TRUE(fs::exists(program)) << program;
+        std::string tmpl = (fs::temp_directory_path() / "bowkeep-program-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+
+    std::string file(const std::string& name, const std::string& text) {
+        std::string p = (dir / name).string();
+        std::ofstream(p) << text;
+        return p;
+    }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    /// Runs the program with these arguments (already quoted for the shell).
+    Result run(const std::string& args) {
+        std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+        std::string cmd = "'" + program + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+        int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = read(out);
+        r.err = read(err);
+        return r;
+    }
+
+    std::string program;
+    fs::path dir;
+};
+
+TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;   // on stderr, or on stdout for status 0
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: bowkeep"},
+        {"--version", 0, "bowkeep "},
+        {"--bogus", 2, "unknown option '--bogus'"},
+        {"--window 12by5", 2, "--window wants WIDTHxHEIGHT"},
+        {"--frames", 2, "--frames needs a number"},
+        {"--frames ten", 2, "--frames wants a whole number"},
+        {"--dt -1 --headless --frames 1", 2, "--dt wants a time above 0"},
+        {"--seed=abc", 2, "--seed wants a whole number"},
+        {"--headless", 2, "--headless needs --script FILE or --frames N"},
+        {"--script x.txt", 2, "--script runs only with --headless"},
+        {"--headless --script missing.txt", 2, "cannot read the script missing.txt"},
+        {"stray", 2, "unexpected argument 'stray'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        const std::string& text = c.status == 0 ? r.out : r.err;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find("--help"), std::string::npos) << "a usage hint follows";
+        }
+    }
+}
+
+TEST_F(ProgramTest, AScriptRunsAgainstTheGameScene) {
+    std::string script = file("ok.txt",
+                              "# a short look at the scene\n"
+                              "frames 3\n"
+                              "tree\n"
+                              "setting coins\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string tree, coins;
+    std::getline(lines, tree);
+    std::getline(lines, coins);
+    EXPECT_EQ(tree.rfind("[{\"name\":", 0), 0u) << tree;
+    EXPECT_EQ(coins, "0");
+}
+
+TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"frames 1\nfly away\n", 2, ":2: unknown command \"fly\""},
+        {"print \"No Such/Object\"\n", 2, ":1: no object at path \"No Such/Object\""},
+        {"tree\nexpect Terrain GameObject.active == false\n", 1,
+         ":2: expectation failed: expect Terrain GameObject.active == false (found true)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string script = file("s.txt", c.script);
+        Result r = run("--headless --script '" + script + "'");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(script + std::string(c.says)), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ProgramTest, SameSeedAndScriptPrintTheSameBytes) {
+    std::string script = file("same.txt", "frames 30\ntree\ntouch down 0.5 0.5\nframes 20\ntouch up\nframes 20\ntree\n");
+    Result a = run("--headless --seed 7 --script '" + script + "'");
+    Result b = run("--headless --seed 7 --script '" + script + "'");
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST_F(ProgramTest, HeadlessRunsKeepSettingsOnlyInTheirOwnFile) {
+    std::string settings = (dir / "kept" / "settings.json").string();
+    fs::create_directories(dir / "kept");
+    std::ofstream(settings) << "{\"coins\": 25";
+    std::string script = file("coins.txt", "setting coins\nframes 1\n");
+    Result r = run("--headless --settings '" + settings + "' --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0\n");
+    EXPECT_NE(r.err.find("warning: settings file " + settings + " is damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(read(settings + ".damaged"), "{\"coins\": 25");
+
+    std::ofstream(settings) << "{\"coins\": 25, \"volume\": 0.5}";
+    r = run("--headless --settings '" + settings + "' --script '" + script + "'");
+    EXPECT_EQ(r.out, "25\n");
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
