@@ -5,6 +5,8 @@
 
 namespace bk {
 
+Rigidbody::Rigidbody() = default;
+
 Rigidbody::~Rigidbody() {
     if (impl_ && impl_->world) impl_->world->dropBody(*this, true);
 }
@@ -39,6 +41,8 @@ void Rigidbody::inspect(Inspector& in) {
 void Rigidbody::deactivated() {
     if (impl_ && impl_->world) impl_->world->dropBody(*this, false);
 }
+
+Collider::Collider() = default;
 
 Collider::~Collider() {
     if (impl_ && impl_->world) impl_->world->dropCollider(*this, true);

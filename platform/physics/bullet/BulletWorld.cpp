@@ -25,6 +25,8 @@ constexpr int kKindCollider = 1, kKindBody = 2;
 constexpr float kTouchDistance = 0.005f;
 /// Shapes smaller than this (an object scaled to nothing) silently take no part.
 constexpr float kMinSize = 1e-4f;
+/// How far a swept body goes past its first touch, so the next step sees the contact.
+constexpr float kSweepOvershoot = 0.01f;
 
 btVector3 toBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 fromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
@@ -125,14 +127,13 @@ public:
     }
 
     ~BulletWorld() override {
-        for (auto& c : colliders_) {
-            if (!c->dead && c->collider->impl_) c->collider->impl_->world = nullptr;
+        // Components outlive the world when the engine shuts down: cut their links first.
+        for (Collider* c : linkedColliders_) c->impl_->world = nullptr;
+        for (Rigidbody* r : linkedBodies_) r->impl_->world = nullptr;
+        for (auto& c : colliders_)
             if (c->object) world_.removeCollisionObject(c->object.get());
-        }
-        for (auto& b : bodies_) {
-            if (!b->dead && b->rb->impl_) b->rb->impl_->world = nullptr;
+        for (auto& b : bodies_)
             if (b->body) world_.removeRigidBody(b->body.get());
-        }
     }
 
     void ignoreCollision(Collider& a, Collider& b, bool ignore) override {
@@ -178,14 +179,18 @@ public:
     }
 
     void dropCollider(Collider& c, bool destroyed) override {
-        if (destroyed) std::erase_if(ignored_, [&](const auto& k) { return k.first == &c || k.second == &c; });
+        if (destroyed) {
+            std::erase_if(ignored_, [&](const auto& k) { return k.first == &c || k.second == &c; });
+            linkedColliders_.erase(&c);
+        }
         ColliderState* cs = stateOf(c);
         if (!cs) return;
         c.impl_->state = nullptr;
         kill(*cs);
     }
 
-    void dropBody(Rigidbody& r, bool) override {
+    void dropBody(Rigidbody& r, bool destroyed) override {
+        if (destroyed) linkedBodies_.erase(&r);
         auto* bs = r.impl_ ? static_cast<BodyState*>(r.impl_->state) : nullptr;
         if (!bs) return;
         r.impl_->state = nullptr;
@@ -272,7 +277,7 @@ private:
         world_.stepSimulation(dt, 0, dt);
         std::map<PairKey, PairInfo> now;
         collectTouching(now);
-        sweepFastBodies();
+        sweepFastBodies(now);
         writeBack();
         std::vector<Event> events = compare(now);
         touching_ = std::move(now);
@@ -324,6 +329,7 @@ private:
             if (!rb.impl_) rb.impl_ = std::make_unique<Rigidbody::Impl>();
             rb.impl_->world = this;
             rb.impl_->state = bs;
+            linkedBodies_.insert(&rb);
         }
         bs->seen = epoch_;
     }
@@ -339,6 +345,7 @@ private:
             if (!c.impl_) c.impl_ = std::make_unique<Collider::Impl>();
             c.impl_->world = this;
             c.impl_->state = cs;
+            linkedColliders_.insert(&c);
         }
         cs->seen = epoch_;
         Rigidbody* rb = c.attachedRigidbody();
@@ -613,16 +620,19 @@ private:
             ColliderState* hit = world.resolve(r.m_hitCollisionObject, child);
             if (!hit || hit->dead || hit->trigger || world.isIgnored(&mover, hit) || world.isNear(&mover, hit))
                 return m_closestHitFraction;
+            found = hit;
             return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
         }
+        ColliderState* found = nullptr;
         const BulletWorld& world;
         const BodyState& self;
         const ColliderState& mover;
     };
 
     // A fast body (an arrow) may cross a thin target within one step; sweep its shapes along the
-    // step's path and stop it where it first touches something it was not touching already.
-    void sweepFastBodies() {
+    // step's path and stop it just inside what it first touches (so the next step resolves the
+    // contact), reporting the touch in this step.
+    void sweepFastBodies(std::map<PairKey, PairInfo>& now) {
         for (auto& bs : bodies_) {
             if (bs->rb->isKinematic || bs->children.empty()) continue;
             btTransform to = bs->body->getWorldTransform();
@@ -630,18 +640,31 @@ private:
             btScalar dist = path.length();
             if (dist < 1e-6 || (!bs->rb->continuous && dist <= bs->sweepSize)) continue;
             btScalar best = 1;
+            ColliderState *mover = nullptr, *hit = nullptr;
+            ContactPoint contact;
             for (ColliderState* c : bs->children) {
                 auto* convex = dynamic_cast<btConvexShape*>(c->shape.get());
                 if (!convex) continue;
                 btTransform a = bs->before * c->local, b = to * c->local;
                 Sweep cb(*this, *bs, *c, a.getOrigin(), b.getOrigin());
                 world_.convexSweepTest(convex, a, b, cb);
-                if (cb.hasHit()) best = std::min(best, cb.m_closestHitFraction);
+                if (cb.hasHit() && cb.found && cb.m_closestHitFraction < best) {
+                    best = cb.m_closestHitFraction;
+                    mover = c;
+                    hit = cb.found;
+                    contact = {fromBt(cb.m_hitPointWorld), fromBt(cb.m_hitNormalWorld)};
+                }
             }
-            if (best < 1) {
-                to.setOrigin(bs->before.getOrigin() + path * best);
-                bs->body->setWorldTransform(to);
-                bs->body->setInterpolationWorldTransform(to);
+            if (!hit) continue;
+            btScalar reach = std::min<btScalar>(1, best + kSweepOvershoot / dist);
+            to.setOrigin(bs->before.getOrigin() + path * reach);
+            bs->body->setWorldTransform(to);
+            bs->body->setInterpolationWorldTransform(to);
+            PairKey key = std::minmax(mover->id, hit->id);
+            if (!now.count(key)) {
+                // The hit normal points from what was hit towards the mover.
+                if (mover->id < hit->id) now[key] = PairInfo{mover, hit, contact};
+                else now[key] = PairInfo{hit, mover, ContactPoint{contact.point, -contact.normal}};
             }
         }
     }
@@ -746,6 +769,8 @@ private:
     std::vector<std::unique_ptr<BodyState>> bodies_;         // creation order
     std::vector<std::unique_ptr<ColliderState>> colliders_;  // creation order
     std::set<IgnoreKey> ignored_;
+    std::set<Collider*> linkedColliders_;    // every component whose link names this world
+    std::set<Rigidbody*> linkedBodies_;
     std::map<PairKey, PairInfo> touching_;   // pairs touching after the last step
     std::set<PairKey> near_;                 // pairs with any contact point in the last step
     // Bullet objects replaced during a sync live until it ends (a compound may still name them).
