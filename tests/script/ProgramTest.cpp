@@ -79,7 +79,6 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         {"--seed=abc", 2, "--seed wants a whole number"},
         {"--headless", 2, "--headless needs --script FILE or --frames N"},
         {"--script x.txt", 2, "--script runs only with --headless"},
-        {"--headless --script missing.txt", 2, "cannot read the script missing.txt"},
         {"stray", 2, "unexpected argument 'stray'"},
     };
     for (const Case& c : cases) {
@@ -122,6 +121,9 @@ TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
         {"tree\nexpect Terrain GameObject.active == false\n", 1,
          ":2: expectation failed: expect Terrain GameObject.active == false (found true)"},
     };
+    Result missing = run("--headless --script '" + (dir / "missing.txt").string() + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read the script " + (dir / "missing.txt").string()), std::string::npos) << missing.err;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string script = file("s.txt", c.script);
