@@ -1,24 +1,284 @@
+#if __has_include("game/castle/WallHealth.h") && __has_include("game/audio/SoundPlayer.h")
 #include "game/enemies/Navigate.h"
+
+#include "game/castle/CastleHealth.h"
+#include "game/castle/WallHealth.h"
+#include "game/enemies/CatapultShoot.h"
+#include "game/enemies/EnemyRules.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Components.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 
 namespace bk {
 
+namespace {
+bool isSide(const GameObject* g, const char* a, const char* b) { return g && (g->name() == a || g->name() == b); }
+}  // namespace
+
 void Navigate::GetWall(Ref<GameObject> w) { wall = w; }
+
 void Navigate::KnockBack(float force) { knockBack = force - 1; }
+
+Collider* Navigate::ownCollider() const {
+    auto k = static_cast<EnemyKind>(kind);
+    if (k == EnemyKind::Catapult || k == EnemyKind::Dragon) return gameObject().getComponent<MeshCollider>();
+    return gameObject().getComponent<CapsuleCollider>();
+}
+
+GameObject* Navigate::findTower() {
+    // The first object tagged "Tower"; remembered while it stays an active tower, so a thousand
+    // attackers do not search the scene every frame.
+    GameObject* t = tower.get();
+    if (!t || !t->compareTag("Tower") || !t->activeInHierarchy()) {
+        t = scene().findWithTag("Tower");
+        tower = t;
+    }
+    return t;
+}
+
+GameObject* Navigate::findCamera() {
+    GameObject* c = cameraObject.get();
+    if (c && c->compareTag("MainCamera") && c->activeInHierarchy())
+        if (auto* cam = c->getComponent<Camera>(); cam && cam->enabled()) return c;
+    Camera* cam = mainCamera();
+    c = cam ? &cam->gameObject() : nullptr;
+    cameraObject = c;
+    return c;
+}
+
+void Navigate::start() {
+    GameObject& me = gameObject();
+    EnemyKind k = enemyKind(me.name());
+    kind = static_cast<int>(k);
+    body = me.getComponent<Rigidbody>();
+    renderer = me.getComponent<MeshRenderer>();
+    animator = me.getComponent<Animator>();
+    dustSystems.clear();
+    for (auto& d : Dust)
+        if (d)
+            if (auto* ps = d->getComponent<ParticleSystem>()) dustSystems.emplace_back(ps);
+
+    // 1. The shield sits against the knight's body without pushing it.
+    if (k == EnemyKind::ShieldKnight && shield && services().physics) {
+        auto* own = me.getComponent<CapsuleCollider>();
+        auto* sh = shield->getComponent<MeshCollider>();
+        if (own && sh) physics().ignoreCollision(*own, *sh);
+    }
+    // 2. Full size as spawned; a mirrored enemy keeps its negative x.
+    Vector3 s = transform().localScale();
+    targetScaleY = s.y;
+    targetScaleX = s.x;
+    // 3. The kind's constants.
+    if (k != EnemyKind::Other) {
+        KindStats st = kindStats(k);
+        speed = st.speed;
+        damage = st.damage;
+        attackDistance = st.attackDistance;
+        if (st.alwaysTower) target = Vector3{};
+    }
+    // 4. A point along the wall section facing the side the enemy came from.
+    if (wall && wall->activeInHierarchy() && k != EnemyKind::Dragon) {
+        auto pick = [&](const GameObject* side) {
+            Vector3 w = wall->transform().position();
+            if (isSide(side, "SpawnU", "SpawnD")) target = w + Vector3{random().range(-49.0f, 49.0f), 0, 0};
+            else if (isSide(side, "SpawnL", "SpawnR")) target = w + Vector3{0, 0, random().range(-40.0f, 40.0f)};
+        };
+        GameObject* parent = me.parent();
+        pick(parent);
+        // The shield knight's parent is its whole instance; the spawn point is one further up.
+        if (k == EnemyKind::ShieldKnight && parent) pick(parent->parent());
+    }
+    // 5.
+    speedInitial = speed;
+}
+
+void Navigate::setAttack(bool a) {
+    Animator* an = animator.get();
+    if (!an) return;
+    an->setBool("attack", a);
+    if (static_cast<EnemyKind>(kind) == EnemyKind::Horse && Horse)
+        if (auto* h = Horse->getComponent<Animator>()) h->setBool("attack", a);
+}
+
+void Navigate::setDust(float rate) {
+    for (auto& ps : dustSystems)
+        if (ps) ps->emissionRate = rate;
+}
+
+float Navigate::towerAttack(float dt) {
+    setDust(0);
+    GameObject* t = findTower();
+    if (!t) return 0;
+    setAttack(true);
+    auto k = static_cast<EnemyKind>(kind);
+    bool shooter = k == EnemyKind::Catapult || k == EnemyKind::Dragon;
+    if (!shooter) {
+        if (auto* h = t->getComponent<CastleHealth>()) h->Damage(damage * dt);
+    } else if (shootTimer <= 0) {
+        if (k == EnemyKind::Catapult) {
+            if (CatapultArm) CatapultArm->transform().setLocalEulerAngles({45, 0, 0});
+            throwShot(transform().position() + Vector3{0, 30, 0}, false);
+            if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(CatapultAttack);
+        } else {
+            throwShot(transform().position(), false);
+        }
+        shootTimer = kShotReload;
+    }
+    return 0;
+}
+
+float Navigate::wallAttack(float dt) {
+    setDust(0);
+    setAttack(true);
+    auto k = static_cast<EnemyKind>(kind);
+    if (k != EnemyKind::Catapult) {
+        if (wall)
+            if (auto* h = wall->getComponent<WallHealth>()) h->Damage(damage * dt);
+    } else if (shootTimer <= 0) {
+        if (CatapultArm) CatapultArm->transform().setLocalEulerAngles({45, 0, 0});
+        shootTimer = kShotReload;
+        throwShot(transform().position() + Vector3{0, 30, 0}, true);
+        if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(CatapultAttack);
+    }
+    return 0;
+}
+
+void Navigate::throwShot(Vector3 from, bool atWall) {
+    if (!Ammo.valid()) return;
+    GameObject* shot = scene().instantiate(Ammo, from, Quaternion::identity());
+    if (!shot) return;
+    if (auto* cs = shot->getComponent<CatapultShoot>()) {
+        if (atWall) cs->target(target, wall);
+        else cs->target(target);
+    }
+}
+
+void Navigate::update() {
+    float dt = time().deltaTime();
+    Transform& tr = transform();
+    auto k = static_cast<EnemyKind>(kind);
+    Rigidbody* rb = body.get();
+
+    // 1. Thinner outlines further from the camera.
+    if (MeshRenderer* r = renderer.get()) {
+        GameObject* cam = findCamera();
+        if (cam) {
+            float w = outlineWidth(Vector3::distance(tr.position(), cam->transform().position()));
+            for (Material& m : r->materials) m.setFloat("_Outline", w);
+        }
+    }
+    // 2.
+    if (rb) {
+        rb->setAngularVelocity({});
+        rb->setVelocity({});
+    }
+    // 3. Grow in over the first second.
+    if (sizeTimer < 1) {
+        tr.setLocalScale({targetScaleX * sizeTimer, targetScaleY * sizeTimer, tr.localScale().z});
+        sizeTimer += dt;
+    } else if (sizeTimer > 1) {
+        sizeTimer = 1;
+    }
+    // 4. Reload, and the catapult's arm sinking with it.
+    if (k == EnemyKind::Catapult || k == EnemyKind::Dragon) {
+        shootTimer -= dt;
+        if (shootTimer <= 0) shootTimer = 0;
+        if (k == EnemyKind::Catapult && CatapultArm)
+            CatapultArm->transform().setLocalEulerAngles({catapultArmAngle(shootTimer), 0, 0});
+    }
+    // 5. A fallen wall section sends the enemy on to the tower.
+    float move = speed;
+    if (!wall || !wall->activeInHierarchy()) target = Vector3{};
+    // 6. Attack in range, otherwise walk.
+    float d = Vector3::distance(tr.position(), target);
+    bool toTower = target == Vector3{};
+    if (inTowerRange(d, attackDistance, toTower)) {
+        move = towerAttack(dt);
+    } else if (inWallRange(d, attackDistance)) {
+        move = wallAttack(dt);
+    } else {
+        setDust(8);
+        setAttack(false);
+    }
+    // 7. Knock-back replaces this frame's move, also while attacking.
+    if (knockBack > 0) {
+        float kb = knockBack;
+        knockBack = kb - 0.5f * dt;
+        if (rb) rb->setVelocity({});
+        move = kb * (-2) * speed;
+        if (knockBack <= 0) knockBack = 0;
+    }
+    // 8.
+    tr.lookAt(target);
+    // 9. Held at the kind's height.
+    Vector3 p = tr.position();
+    p.y = kindStats(k).height;
+    tr.setPosition(p);
+    // 10.
+    tr.setPosition(tr.position() + tr.forward() * (move / 10) * (dt * 90));
+    // 11. Upright, except the dragon, which leans half way towards its aim.
+    Vector3 e = tr.eulerAngles();
+    if (k == EnemyKind::Dragon) tr.setEulerAngles({e.x * 0.5f, e.y, e.z * 0.5f});
+    else tr.setEulerAngles({0, e.y, 0});
+    // 12.
+    if (rb) rb->setVelocity({});
+}
+
+void Navigate::onCollisionEnter(const Collision& c) {
+    if (!c.gameObject || !c.collider) return;
+    bool deadEnemy = c.gameObject->compareTag("Enemy") && !c.gameObject->getComponent<Navigate>();
+    if (c.gameObject->compareTag("Terrain") || deadEnemy)
+        if (Collider* own = ownCollider()) physics().ignoreCollision(*c.collider, *own);
+}
+
+void Navigate::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("Oil")) speed = speedInitial * 0.5f;
+}
+
+void Navigate::onTriggerStay(Collider& other) {
+    if (other.gameObject().compareTag("Oil")) speed = speedInitial * 0.5f;
+}
+
+void Navigate::onTriggerExit(Collider& other) {
+    if (other.gameObject().compareTag("Oil")) speed = speedInitial;
+}
+
 void Navigate::inspect(Inspector& in) {
+    in.field("Ammo", Ammo);
     in.field("knockBack", knockBack);
+    in.field("CatapultArm", CatapultArm);
+    in.field("shield", shield);
+    in.field("Horse", Horse);
+    in.field("wall", wall);
+    in.field("target", target);
+    in.field("speed", speed);
+    in.field("speedInitial", speedInitial);
+    in.field("damage", damage);
+    in.field("attackDistance", attackDistance);
+    in.field("shootTimer", shootTimer);
+    in.field("sizeTimer", sizeTimer);
+    in.field("targetScaleY", targetScaleY);
+    in.field("targetScaleX", targetScaleX);
     in.op("KnockBack", &Navigate::KnockBack, this);
 }
+
+}  // namespace bk
+#else
+// Until the castle's health behaviours are in the tree: an enemy that does nothing.
+#include "game/enemies/Navigate.h"
+namespace bk {
+void Navigate::GetWall(Ref<GameObject> w) { wall = w; }
+void Navigate::KnockBack(float force) { knockBack = force - 1; }
+void Navigate::inspect(Inspector&) {}
 void Navigate::start() {}
 void Navigate::update() {}
 void Navigate::onCollisionEnter(const Collision&) {}
 void Navigate::onTriggerEnter(Collider&) {}
 void Navigate::onTriggerStay(Collider&) {}
 void Navigate::onTriggerExit(Collider&) {}
-void Navigate::setAttack(bool) {}
-void Navigate::setDust(float) {}
-void Navigate::towerAttack(float) {}
-void Navigate::wallAttack(float) {}
-Collider* Navigate::ownCollider() const { return nullptr; }
-GameObject* Navigate::findTower() { return nullptr; }
-
 }  // namespace bk
+#endif

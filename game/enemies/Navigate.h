@@ -10,6 +10,10 @@ namespace bk {
 
 class GameObject;
 class Collider;
+class Rigidbody;
+class MeshRenderer;
+class Animator;
+class ParticleSystem;
 
 /// Walks an enemy to a point on its wall section (or to the tower once the section has fallen),
 /// holds it at its kind's height, grows it in over its first second, slows it in oil, throws it
@@ -45,14 +49,18 @@ private:
     void setAttack(bool a);
     /// Sets the emission rate of every dust effect.
     void setDust(float rate);
-    /// Tower range: returns the move speed of this frame (always 0).
-    void towerAttack(float dt);
-    /// Wall range.
-    void wallAttack(float dt);
+    /// Tower range: attacks and returns this frame's move speed (0).
+    float towerAttack(float dt);
+    /// Wall range: attacks and returns this frame's move speed (0).
+    float wallAttack(float dt);
+    /// Throws `Ammo` from this point at `target` (and at `wall` when atWall).
+    void throwShot(Vector3 from, bool atWall);
     /// The enemy's own collider: the mesh collider of a catapult or dragon, otherwise the capsule.
     Collider* ownCollider() const;
     /// The first object tagged "Tower", looked up again once the remembered one is gone.
     GameObject* findTower();
+    /// The main camera's object, looked up again once the remembered one stops being it.
+    GameObject* findCamera();
 
     Ref<GameObject> wall;
     Vector3 target{};             ///< world point walked to; the origin means the tower
@@ -66,6 +74,11 @@ private:
 
     int kind = 0;                 ///< the kind told by the object's name at start (EnemyKind)
     Ref<GameObject> tower;        ///< cache of the first object tagged "Tower"
+    Ref<GameObject> cameraObject; ///< cache of the main camera's object
+    Ref<Rigidbody> body;          ///< the enemy's own parts, found at start
+    Ref<MeshRenderer> renderer;
+    Ref<Animator> animator;
+    std::vector<Ref<ParticleSystem>> dustSystems;
 };
 
 }  // namespace bk

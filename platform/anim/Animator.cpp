@@ -1,0 +1,108 @@
+#include "platform/anim/Animator.h"
+
+#include <cmath>
+
+#include "platform/core/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+
+namespace bk {
+
+namespace {
+const std::string kNone;
+}
+
+AnimKey sampleTrack(const AnimTrack& track, float time) {
+    const auto& k = track.keys;
+    if (k.empty()) return {};
+    if (time <= k.front().time) return k.front();
+    for (size_t i = 1; i < k.size(); ++i) {
+        if (time <= k[i].time) {
+            float span = k[i].time - k[i - 1].time;
+            float f = span > 0 ? (time - k[i - 1].time) / span : 1.0f;
+            AnimKey out;
+            out.time = time;
+            out.euler = Vector3::lerp(k[i - 1].euler, k[i].euler, f);
+            out.position = Vector3::lerp(k[i - 1].position, k[i].position, f);
+            return out;
+        }
+    }
+    return k.back();
+}
+
+bool Animator::getBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+const std::string& Animator::currentClip() const {
+    return current_ >= 0 && current_ < static_cast<int>(clips.size()) ? clips[static_cast<size_t>(current_)].name : kNone;
+}
+
+int Animator::selectClip() const {
+    int fallback = -1;
+    for (size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i].parameter.empty()) {
+            if (fallback < 0) fallback = static_cast<int>(i);
+        } else if (getBool(clips[i].parameter) == clips[i].whenValue) {
+            return static_cast<int>(i);
+        }
+    }
+    return fallback;
+}
+
+GameObject* Animator::part(const std::string& path) {
+    auto it = parts_.find(path);
+    if (it != parts_.end() && it->second) return it->second.get();
+    GameObject* g = path.empty() ? &gameObject() : gameObject().find(path);
+    parts_[path] = g;
+    return g;
+}
+
+void Animator::advance(float dt) {
+    int next = selectClip();
+    if (next < 0) return;
+    if (next != current_) {
+        // A new clip starts from its beginning and blends in from the pose the parts hold.
+        bool first = current_ < 0;
+        current_ = next;
+        time_ = 0;
+        blend_ = first || blendTime <= 0 ? 1.0f : 0.0f;
+    } else {
+        float length = clips[static_cast<size_t>(current_)].length;
+        float before = time_;
+        time_ += dt * speed;
+        // Events whose times were passed, also across the loop's end.
+        const int playing = current_;
+        for (size_t i = 0; i < clips[static_cast<size_t>(playing)].events.size() && current_ == playing; ++i) {
+            const AnimEvent& e = clips[static_cast<size_t>(playing)].events[i];
+            bool passed = (e.time > before && e.time <= time_) ||
+                          (time_ >= length && e.time + length > before && e.time + length <= time_);
+            if (passed && e.call) e.call();
+        }
+        if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
+        if (blendTime > 0) blend_ = std::min(1.0f, blend_ + dt * speed / blendTime);
+    }
+    const AnimClip& clip = clips[static_cast<size_t>(current_)];
+    for (const AnimTrack& track : clip.tracks) {
+        GameObject* g = part(track.part);
+        if (!g) continue;
+        AnimKey k = sampleTrack(track, time_);
+        Transform& t = g->transform();
+        Quaternion want = Quaternion::euler(k.euler);
+        t.setLocalRotation(blend_ >= 1 ? want : Quaternion::slerp(t.localRotation(), want, blend_));
+        if (track.movesPart)
+            t.setLocalPosition(blend_ >= 1 ? k.position : Vector3::lerp(t.localPosition(), k.position, blend_));
+    }
+}
+
+void Animator::lateUpdate() { advance(time().deltaTime()); }
+
+void Animator::inspect(Inspector& in) {
+    in.field("blendTime", blendTime);
+    in.field("speed", speed);
+    in.computed("clip", [this] { return currentClip(); });
+    for (auto& [name, value] : bools_) in.field(name, value);
+}
+
+}  // namespace bk

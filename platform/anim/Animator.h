@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
+
+namespace bk {
+
+class GameObject;
+
+/// One rigid part's pose at a moment of a clip, local to the part's parent.
+struct AnimKey {
+    float time = 0;          ///< seconds into the clip
+    Vector3 euler{};         ///< local Euler angles, degrees
+    Vector3 position{};      ///< local position (used when the track moves the part)
+};
+
+/// The keys of one part, found by its "/"-separated path below the animator's object.
+struct AnimTrack {
+    std::string part;
+    bool movesPart = false;  ///< the keys' positions are applied too, not only rotations
+    std::vector<AnimKey> keys;
+};
+
+/// Something the clip does at a set time: usually a public operation of a behaviour.
+struct AnimEvent {
+    float time = 0;
+    std::function<void()> call;
+};
+
+/// A clip of poses over time. It plays while its boolean parameter has the wanted value (an empty
+/// parameter name plays when no other clip's condition holds).
+struct AnimClip {
+    std::string name;
+    float length = 1;        ///< seconds; the clip loops
+    std::string parameter;   ///< the boolean that selects this clip ("attack"), or empty
+    bool whenValue = true;   ///< the value of the parameter that selects it
+    std::vector<AnimTrack> tracks;
+    std::vector<AnimEvent> events;
+};
+
+/// Poses rigid parts by clips chosen from named boolean parameters, and calls the clips' events
+/// when their times pass. Runs in the late update, after every update has set its parameters.
+/// Disabling it freezes the parts in their current pose.
+class Animator final : public Behaviour {
+    BK_COMPONENT(Animator)
+public:
+    std::vector<AnimClip> clips;   ///< the first whose condition holds plays
+    float blendTime = 0.15f;       ///< seconds to blend from one clip into the next
+    float speed = 1;               ///< playback rate
+
+    /// Sets a boolean parameter; an unknown name is created.
+    void setBool(const std::string& name, bool value) { bools_[name] = value; }
+    /// A boolean parameter, false when never set.
+    bool getBool(const std::string& name) const;
+    /// The name of the clip playing, or empty before the first pose.
+    const std::string& currentClip() const;
+    /// Seconds into the playing clip.
+    float clipTime() const { return time_; }
+
+    /// Advances by dt seconds: picks the clip, fires events whose times pass, poses the parts.
+    void advance(float dt);
+
+    void inspect(Inspector& in) override;
+
+private:
+    void lateUpdate() override;
+    int selectClip() const;
+    GameObject* part(const std::string& path);
+
+    std::map<std::string, bool> bools_;
+    std::map<std::string, Ref<GameObject>> parts_;
+    int current_ = -1;
+    float time_ = 0, blend_ = 1;
+};
+
+/// The pose of a track at a time, interpolated between its keys (held at the ends).
+AnimKey sampleTrack(const AnimTrack& track, float time);
+
+}  // namespace bk
