@@ -155,9 +155,11 @@ TEST(Physics, TorqueTurnsABody) {
     EXPECT_NEAR(Quaternion::angle(g.transform().rotation(), Quaternion::identity()), 0.5f * 180 / 3.14159265f, 0.5f);
 }
 
-// A body moved by script walks through a static trigger box: enter once, stay every step of the
-// overlap, exit once, on both sides.
-TEST(Physics, TriggerEnterStayExit) {
+// A body moved by script (dynamic or kinematic) walks through a static trigger box: enter once,
+// stay every step of the overlap, exit once, on both sides.
+class TriggerWalk : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TriggerWalk, EnterStayExit) {
     TestWorld w(1, kStep);
     GameObject& spill = w.create("Spill");
     auto& box = spill.addComponent<BoxCollider>();
@@ -166,6 +168,7 @@ TEST(Physics, TriggerEnterStayExit) {
     auto& spillRec = spill.addComponent<Recorder>();
 
     GameObject& knight = body(w, "Knight", {-3, 0, 0}, 1, false);
+    knight.getComponent<Rigidbody>()->isKinematic = GetParam();
     knight.addComponent<CapsuleCollider>();
     auto& rec = knight.addComponent<Recorder>();
     w.frame();
@@ -184,6 +187,9 @@ TEST(Physics, TriggerEnterStayExit) {
     EXPECT_EQ(spillRec.lastTrigger, &knight);
     EXPECT_FLOAT_EQ(rec.hookDeltaTime, kStep);
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerWalk, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Kinematic" : "Dynamic"); });
 
 TEST(Physics, TriggerOverlapsAnotherTrigger) {
     TestWorld w(1, kStep);
