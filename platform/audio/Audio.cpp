@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 
+// Debian ships stb_vorbis as one file; take only its declarations, the code is in libstb.
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 namespace bk {
