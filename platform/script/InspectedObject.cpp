@@ -13,6 +13,7 @@ namespace bk {
 
 nlohmann::ordered_json floatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
+    if (v == 0) v = 0;  // no "-0.0" for angles that read back as 0
     return std::strtod(floatText(v).c_str(), nullptr);
 }
 
