@@ -1,17 +1,187 @@
+#include "content/ArrowTemplates.h"
+#include "content/BowModels.h"
 #include "content/CastleScene.h"
+#include "content/Sounds.h"
+#include "game/aiming/CamHorzRotate.h"
+#include "game/aiming/CamRot.h"
+#include "game/aiming/CamVertRotate.h"
+#include "game/aiming/CameraAdjustments.h"
+#include "game/aiming/SecondCam.h"
+#include "game/bow/BowArrowNoRotate.h"
+#include "game/bow/FireArrowAmmo.h"
+#include "game/bow/OilArrowAmmo.h"
+#include "game/bow/Shoot.h"
+#include "game/castle/Upgrades.h"
+#include "game/flow/BowStartDisplay.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Ui.h"
 
 namespace bk {
 
+namespace {
+
+/// The held bows and the nocked arrow are drawn only by the bow camera, over the scene.
+constexpr int kBowLayer = 8;
+
+void setLayer(GameObject& g, int layer) {
+    g.layer = layer;
+    for (GameObject* c : g.children()) setLayer(*c, layer);
+}
+
+MeshRenderer& addMesh(GameObject& g, MeshPtr mesh) {
+    auto& r = g.addComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.castShadows = false;
+    return r;
+}
+
+struct HeldBow {
+    GameObject* model;
+    GameObject* drawn;
+    GameObject* loose;
+};
+
+HeldBow makeBow(Scene& scene, GameObject& bows, const char* name, BowKind kind) {
+    GameObject& model = scene.createObject(name, &bows);
+    // Held low and to the right of the crosshair, canted a little as an archer holds it.
+    model.transform().setLocalPosition({0.55f, -0.5f, 0});
+    model.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
+    addMesh(model, bowBodyMesh(kind));
+    GameObject& drawn = scene.createObject("DrawString", &model);
+    addMesh(drawn, bowStringMesh(kind, true));
+    GameObject& loose = scene.createObject("LooseString", &model);
+    addMesh(loose, bowStringMesh(kind, false)).visible = false;
+    model.setActive(false);   // the start display shows the equipped one
+    return {&model, &drawn, &loose};
+}
+
+GameObject& arrowButton(Scene& scene, GameObject& canvas, const char* name, const char* sprite, Vector2 corner,
+                        Vector2 offset) {
+    GameObject& b = scene.createObject(name, &canvas);
+    b.addComponent<RectTransform>().place(corner, {220, 220}, offset);
+    auto& img = b.addComponent<Image>();
+    img.sprite = sprite;
+    img.cornerRadius = 24;
+    b.addComponent<Button>();
+    GameObject& label = scene.createObject("Count", &b);
+    label.addComponent<RectTransform>().place({1, 0}, {90, 70}, {-6, 6});
+    auto& text = label.addComponent<Text>();
+    text.fontSize = 56;
+    text.align = TextAlign::Right;
+    text.text = "0";
+    b.setActive(false);   // shown only while in stock
+    return b;
+}
+
+}  // namespace
+
 void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     Scene& scene = engine.scene();
+    Log& log = engine.log();
+    const Vector3 pivot{0, 44, 0};
+
+    // Gyroscope rigs: pitch and roll from the attitude, heading from the rate about the long axis.
+    GameObject& vert = scene.createObject("VertRig");
+    vert.transform().setPosition(pivot);
+    vert.addComponent<CamVertRotate>();
+    GameObject& horz = scene.createObject("HorzRig");
+    horz.transform().setPosition(pivot);
+    horz.addComponent<CamHorzRotate>();
+
     GameObject& rig = scene.createObject("Aim");
-    rig.transform().setPosition({0, 44, 0});
+    rig.transform().setPosition(pivot);
+    auto& camRot = rig.addComponent<CamRot>();
+    camRot.rotVert = &vert;
+    camRot.rotHorz = &horz;
+
     GameObject& cam = scene.createObject("Main Camera", &rig);
     cam.setTag("MainCamera");
     cam.transform().setLocalPosition({0, 0, -2});
-    cam.addComponent<Camera>().fieldOfView = 80;
+    auto& camera = cam.addComponent<Camera>();
+    camera.fieldOfView = 80;
+    camera.cullingMask = ~(1u << kBowLayer);
+    cam.addComponent<Upgrades>();
+    auto& adjust = cam.addComponent<CameraAdjustments>();
+    adjust.container = &rig;
+    auto& twang = cam.addComponent<AudioSource>();
+    twang.clip = soundClip("bow_release", log);
+    auto& creak = cam.addComponent<AudioSource>();
+    creak.clip = soundClip("bow_creak", log);
+    auto& shoot = cam.addComponent<Shoot>();
+    shoot.bowString = &twang;
+    shoot.BowCreak = &creak;
+    shoot.arrow = arrowTemplate();
+    shoot.FArrow = flameArrowTemplate();
+    shoot.OArrow = oilArrowTemplate();
+
+    GameObject& bowCam = scene.createObject("Bow Camera", &cam);
+    auto& second = bowCam.addComponent<Camera>();
+    second.fieldOfView = 80;
+    second.nearClip = 0.1f;
+    second.cullingMask = 1u << kBowLayer;
+    second.clear = CameraClear::DepthOnly;
+    second.depth = 1;
+    bowCam.addComponent<SecondCam>();
+
+    // The held bows: five models, the equipped one shown, and the arrow nocked on it.
+    GameObject& bows = scene.createObject("Bows");
+    bows.transform().setPosition(pivot + Vector3{0, 0, 2});
+    bows.addComponent<BowArrowNoRotate>();
+    HeldBow def = makeBow(scene, bows, "bowDefault", BowKind::Default);
+    HeldBow dark = makeBow(scene, bows, "bow1", BowKind::DarkWood);
+    HeldBow cross = makeBow(scene, bows, "bow2", BowKind::Crossbow);
+    HeldBow banana = makeBow(scene, bows, "bow3", BowKind::Banana);
+    HeldBow branch = makeBow(scene, bows, "bowBranch", BowKind::Branch);
+    GameObject& nocked = scene.createObject("DisplayArrow", &bows);
+    nocked.transform().setLocalPosition({0.55f, -0.5f, 0.0f});
+    nocked.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
+    addMesh(nocked, arrowMesh(false));
+    setLayer(bows, kBowLayer);
+
+    auto& display = bows.addComponent<BowStartDisplay>();
+    display.BowDefault = def.model;
+    display.Bow1 = dark.model;
+    display.Bow2 = cross.model;
+    display.Bow3 = banana.model;
+    display.BowBranch = branch.model;
+
+    shoot.displayArrow = &nocked;
+    shoot.DrawStringDefault = def.drawn;
+    shoot.LooseStringDefault = def.loose;
+    shoot.DrawString = dark.drawn;
+    shoot.LooseString = dark.loose;
+    shoot.DrawStringCrossBow = cross.drawn;
+    shoot.LooseStringCrossBow = cross.loose;
+    shoot.DrawString3 = banana.drawn;
+    shoot.LooseString3 = banana.loose;
+    shoot.DrawStringBranch = branch.drawn;
+    shoot.LooseStringBranch = branch.loose;
+
+    // Play screen: the crosshair in the middle, the special arrows in the bottom corners, where
+    // thumbs rest in portrait and in landscape alike.
+    GameObject& canvas = *refs.canvas;
+    GameObject& crosshair = scene.createObject("Crosshair", &canvas);
+    crosshair.addComponent<RectTransform>().place({0.5f, 0.5f}, {96, 96});
+    auto& mark = crosshair.addComponent<Image>();
+    mark.sprite = "crosshair";
+    mark.raycastTarget = false;
+
+    Ref<Shoot> shootRef = &shoot;
+    GameObject& fire = arrowButton(scene, canvas, "FireArrowButton", "flaming_arrow", {0, 0}, {40, 40});
+    fire.getComponent<Button>()->addListener([shootRef] {
+        if (shootRef) shootRef->FireArrow();
+    });
+    fire.child(0)->addComponent<FireArrowAmmo>().MainCamera = &cam;
+    GameObject& oil = arrowButton(scene, canvas, "OilArrowButton", "oil_drum", {1, 0}, {-40, 40});
+    oil.getComponent<Button>()->addListener([shootRef] {
+        if (shootRef) shootRef->OilArrow();
+    });
+    oil.child(0)->addComponent<OilArrowAmmo>().MainCamera = &cam;
+    shoot.fireArrowButton = &fire;
+    shoot.oilArrowButton = &oil;
+
     refs.aimRig = &rig;
     refs.mainCamera = &cam;
 }
