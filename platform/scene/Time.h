@@ -8,7 +8,8 @@ namespace bk {
 class Time {
 public:
     /// Seconds of game time this frame (0 while paused); the fixed step inside physics hooks.
-    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ * timeScale_ : deltaTime_; }
+    /// Steps already come less often under a lower time scale, so the step itself is not scaled.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     /// Seconds of real time this frame, clamped, not scaled.
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     /// Game seconds since the engine started.
