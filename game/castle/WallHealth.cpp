@@ -1,0 +1,122 @@
+#include "game/castle/WallHealth.h"
+
+#include "game/castle/WallRules.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Components.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+namespace bk {
+
+namespace {
+
+void setBarColor(const Ref<GameObject>& bar, Color c) {
+    if (!bar) return;
+    if (auto* r = bar->getComponent<MeshRenderer>()) r->material().color = c;
+}
+
+Color barColor(const Ref<GameObject>& bar) {
+    if (bar)
+        if (auto* r = bar->getComponent<MeshRenderer>()) return r->material().color;
+    return Color::green();
+}
+
+void showBar(const Ref<GameObject>& bar, bool shown) {
+    if (bar && bar->parent()) bar->parent()->setActive(shown);
+}
+
+void setActive(const Ref<GameObject>& g, bool a) {
+    if (g) g->setActive(a);
+}
+
+bool isActive(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+
+}  // namespace
+
+void WallHealth::setBar() {
+    if (!healthBar) return;
+    Transform& t = healthBar->transform();
+    const Vector3 s = t.localScale();
+    t.setLocalScale({health, s.y, 0});
+}
+
+void WallHealth::Damage(float d) {
+    health -= d;
+    setBar();
+    setBarColor(healthBar, Color::red());
+}
+
+void WallHealth::reset() {
+    health = wallFullHealth(upgrade);
+    setBar();
+    showBar(healthBar, true);
+    setBarColor(healthBar, Color::green());
+}
+
+void WallHealth::gameReset() {
+    upgrade = 1;
+    health = 25;
+    setActive(wall1, true);
+    setActive(wall2, false);
+    setActive(wall3, false);
+    setActive(wall4, false);
+    // A new game starts without the level-4 ground, which nothing else would hide again.
+    setActive(stoneGround, false);
+    setBar();
+    showBar(healthBar, true);
+    setBarColor(healthBar, Color::green());
+}
+
+void WallHealth::UpgradeWall() {
+    const int from = upgrade;
+    upgrade = from + 1;
+    const int model = wallModelAfterUpgrade(from);
+    if (model != 0) {
+        setActive(wall1, model == 1);
+        setActive(wall2, model == 2);
+        setActive(wall3, model == 3);
+        setActive(wall4, model == 4);
+        if (model == 4) setActive(stoneGround, true);
+        health = wallFullHealth(model);
+    }
+    showBar(healthBar, true);
+    setBar();
+}
+
+void WallHealth::update() {
+    if (health <= 0) {
+        showBar(healthBar, false);
+        auto leave = [this](const Ref<GameObject>& model, size_t entry) {
+            if (entry >= DestroyedWalls.size() || !DestroyedWalls[entry].valid()) return;
+            const Transform& t = model->transform();
+            scene().instantiate(DestroyedWalls[entry], t.position(), t.rotation());
+        };
+        if (isActive(wall1)) leave(wall1, 0);
+        else if (isActive(wall2)) leave(wall2, 1);
+        if (isActive(wall3)) leave(wall3, 2);
+        if (isActive(wall4)) leave(wall4, 3);
+        if (sound) sound->play();
+        gameObject().setActive(false);
+        return;
+    }
+    const Color c = barColor(healthBar);
+    if (!(c == Color::green())) setBarColor(healthBar, barFade(c, time().deltaTime()));
+}
+
+void WallHealth::inspect(Inspector& in) {
+    in.field("health", health);
+    in.field("upgrade", upgrade);
+    in.field("wall1", wall1);
+    in.field("wall2", wall2);
+    in.field("wall3", wall3);
+    in.field("wall4", wall4);
+    in.field("stoneGround", stoneGround);
+    in.field("healthBar", healthBar);
+    in.op("Damage", &WallHealth::Damage, this);
+    in.op("reset", &WallHealth::reset, this);
+    in.op("gameReset", &WallHealth::gameReset, this);
+    in.op("UpgradeWall", &WallHealth::UpgradeWall, this);
+}
+
+}  // namespace bk
