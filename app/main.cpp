@@ -131,14 +131,15 @@ int main(int argc, char** argv) {
         case Parsed::Bad: return 2;
         case Parsed::Run: break;
     }
-    auto build = [](bk::Engine& e) {
-        bk::installPhysics(e, bk::makeBulletWorld());
-        bk::buildCastleScene(e);
-    };
-    if (options.headless) return bk::runHeadless(options, build);
-// The windowed backend is built only where its libraries are; its entry point lives in Desktop.cpp.
-#if defined(BOWKEEP_HAS_DESKTOP) && __has_include("platform/app/Desktop.cpp")
-    return bk::runDesktop(options, build);
+    if (options.headless) {
+        // The headless backend sits below the physics library, so the world is installed here.
+        return bk::runHeadless(options, [](bk::Engine& e) {
+            bk::installPhysics(e, bk::makeBulletWorld());
+            bk::buildCastleScene(e);
+        });
+    }
+#ifdef BOWKEEP_HAS_DESKTOP
+    return bk::runDesktop(options, [](bk::Engine& e) { bk::buildCastleScene(e); });
 #else
     std::fputs("bowkeep: this build has no windowed backend; run with --headless --script FILE (or --frames N)\n", stderr);
     return 2;
