@@ -1,0 +1,242 @@
+#include <SDL2/SDL.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/ads/AdService.h"
+#include "platform/app/App.h"
+#include "platform/app/Common.h"
+#include "platform/app/DesktopPresenter.h"
+#include "platform/app/DesktopWindow.h"
+#include "platform/input/sdl/ControllerGyro.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/input/sdl/VirtualGyro.h"
+#include "platform/physics/Physics.h"
+#include "platform/storage/FileSettings.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+namespace {
+/// The settings key of the mouse's turning speed (degrees per mouse point).
+constexpr const char* kSensitivityKey = "mouseSensitivity";
+
+/// Presses the pause button when one is shown; true when there was one.
+bool pressPause(Scene& scene) {
+    for (GameObject* g : scene.objects())
+        if (g->name() == "PauseButton" && g->activeInHierarchy())
+            if (Button* b = g->getComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable) {
+                b->press();
+                return true;
+            }
+    return false;
+}
+
+/// An active, interactable button or slider lies under the point (pixels).
+bool overUi(const Scene& scene, Vector2 p, int w, int h) {
+    for (GameObject* g : scene.objects()) {
+        if (!g->activeInHierarchy()) continue;
+        const Button* b = g->getComponent<Button>();
+        const Slider* s = g->getComponent<Slider>();
+        if ((b && b->interactable) || (s && s->interactable))
+            if (UiSystem::screenRectOf(*g, static_cast<float>(w), static_cast<float>(h)).contains(p)) return true;
+    }
+    return false;
+}
+
+bool writeScreenshot(GlRenderer& r, int w, int h, const std::string& file, Log& log) {
+    std::vector<unsigned char> rgb = r.readPixels(w, h);
+    if (!stbi_write_png(file.c_str(), w, h, 3, rgb.data(), w * 3)) {
+        log.error("cannot write the screenshot " + file);
+        return false;
+    }
+    log.info("screenshot written to " + file);
+    return true;
+}
+
+/// The desktop frame loop with everything it owns.
+class DesktopApp {
+public:
+    explicit DesktopApp(const AppOptions& o) : options_(o), engine_(o.seed), audio_(engine_.log()) {}
+
+    int run(const SceneBuilder& build);
+
+private:
+    void pollEvents();
+    void setRelative(bool on);
+    void updateGyro(float seconds);
+    void updateSizes();
+
+    const AppOptions& options_;
+    Engine engine_;
+    DesktopWindow window_;
+    GlRenderer renderer_;
+    AlAudio audio_;
+    std::unique_ptr<Settings> settings_;
+    OfflineAds ads_;
+    SdlInputMapper mapper_;
+    VirtualGyroscope gyro_;
+    ControllerGyro controller_;
+    bool relative_ = false, running_ = true;
+    int drawW_ = 1, drawH_ = 1;
+};
+
+int DesktopApp::run(const SceneBuilder& build) {
+    attachTerminalLog(engine_.log(), options_.debugLog);
+    std::string error;
+    if (!window_.open(options_.width, options_.height, options_.fullscreen, &error)) {
+        std::fprintf(stderr, "bowkeep: %s\n", error.c_str());
+        return 1;
+    }
+    engine_.log().debug(std::string("graphics: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
+    if (!renderer_.init(engine_.log(), &error)) {
+        std::fprintf(stderr, "bowkeep: cannot set up drawing: %s\n", error.c_str());
+        return 1;
+    }
+    audio_.open();
+    settings_ = openSettings(options_.settingsFile, engine_.log());
+    engine_.setSettings(settings_.get());
+    engine_.setAds(&ads_);
+    installPhysics(engine_, makeBulletWorld());
+    DesktopPresenter presenter(renderer_, audio_);
+    engine_.setPresenter(&presenter);
+    updateSizes();
+    presenter.setSize(drawW_, drawH_);
+    gyro_.applyTo(engine_.input().gyro());
+    build(engine_);
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    int status = 0;
+    for (int frame = 0; running_ && !engine_.quitRequested(); ++frame) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        auto seconds = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        if (frame == 0) seconds = 1.0f / 60.0f;
+        pollEvents();
+        updateSizes();
+        presenter.setSize(drawW_, drawH_);
+        updateGyro(seconds);
+        engine_.frame(seconds);
+        if (options_.frames > 0 && frame + 1 >= options_.frames) {
+            if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, engine_.log()))
+                status = 1;
+            running_ = false;
+        }
+        window_.swap();
+    }
+    setRelative(false);
+    engine_.setPresenter(nullptr);
+    return status;
+}
+
+void DesktopApp::updateSizes() {
+    int ww = 1, wh = 1;
+    window_.windowSize(ww, wh);
+    window_.drawableSize(drawW_, drawH_);
+    mapper_.setSizes(ww, wh, drawW_, drawH_);
+    mapper_.setRelative(relative_, {drawW_ / 2.0f, drawH_ / 2.0f});
+    engine_.input().screen().width = drawW_;
+    engine_.input().screen().height = drawH_;
+}
+
+void DesktopApp::setRelative(bool on) {
+    if (on == relative_) return;
+    relative_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    mapper_.setRelative(relative_, {drawW_ / 2.0f, drawH_ / 2.0f});
+    mapper_.takeMouseMotion();
+}
+
+void DesktopApp::pollEvents() {
+    Input& input = engine_.input();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        controller_.handle(e);
+        switch (e.type) {
+            case SDL_QUIT: running_ = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    setRelative(false);
+                    mapper_.cancelAll(input);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE) {
+                    setRelative(false);
+                    pressPause(engine_.scene());
+                } else if (e.key.keysym.sym == SDLK_F11) {
+                    window_.toggleFullscreen();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // A click on the scene (not on a button) captures the mouse for aiming.
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !relative_ &&
+                    options_.frames < 0) {
+                    int ww = 1, wh = 1;
+                    window_.windowSize(ww, wh);
+                    Vector2 p{e.button.x * static_cast<float>(drawW_) / static_cast<float>(ww),
+                              e.button.y * static_cast<float>(drawH_) / static_cast<float>(wh)};
+                    if (!overUi(engine_.scene(), p, drawW_, drawH_)) {
+                        mapper_.handle(e, input);
+                        setRelative(true);
+                        continue;
+                    }
+                }
+                break;
+            default: break;
+        }
+        mapper_.handle(e, input);
+    }
+}
+
+void DesktopApp::updateGyro(float seconds) {
+    Vector2 turn;
+    if (controller_.active()) {
+        turn = controller_.turn(seconds);
+    } else {
+        float sens = settings_->hasKey(kSensitivityKey) ? settings_->getFloat(kSensitivityKey)
+                                                         : VirtualGyroscope::kDefaultSensitivity;
+        Vector2 m = mapper_.takeMouseMotion();
+        if (relative_) turn = {m.x * sens, -m.y * sens};
+    }
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    float k = VirtualGyroscope::kKeyRate * seconds;
+    turn.x += (keys[SDL_SCANCODE_RIGHT] ? k : 0) - (keys[SDL_SCANCODE_LEFT] ? k : 0);
+    turn.y += (keys[SDL_SCANCODE_UP] ? k : 0) - (keys[SDL_SCANCODE_DOWN] ? k : 0);
+    gyro_.turn(turn.x, turn.y, seconds);
+    gyro_.applyTo(engine_.input().gyro());
+}
+}  // namespace
+
+int runDesktop(const AppOptions& options, const SceneBuilder& build) {
+    auto noDisplay = [](const std::string& why) {
+        std::fprintf(stderr, "bowkeep: no display available (%s); run with --headless for scripted runs\n", why.c_str());
+        return 1;
+    };
+    // SDL would fall back to an invisible window; only take one when it is asked for by name.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool chosen = driver && *driver;
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (current == "offscreen" || current == "dummy")) {
+        SDL_Quit();
+        return noDisplay("no window system answered");
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no controller is fine
+    int status = 0;
+    {
+        DesktopApp app(options);
+        status = app.run(build);
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace bk

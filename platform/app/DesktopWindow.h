@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace bk {
+
+/// The game window with its GL context: OpenGL 3.3 core where available, else GL ES 3.0.
+class DesktopWindow {
+public:
+    DesktopWindow() = default;
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    /// Opens the window and loads the GL functions; false with `error` when it cannot.
+    bool open(int width, int height, bool fullscreen, std::string* error);
+    SDL_Window* window() const { return window_; }
+    void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+    void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+    void toggleFullscreen();
+    void swap() { SDL_GL_SwapWindow(window_); }
+    /// "OpenGL 3.3 core" or "OpenGL ES 3.0", with the driver's renderer string.
+    const std::string& description() const { return description_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::string description_;
+};
+
+}  // namespace bk

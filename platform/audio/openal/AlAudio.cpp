@@ -1,0 +1,227 @@
+#include "platform/audio/openal/AlAudio.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "platform/audio/openal/AlStream.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace bk {
+
+namespace {
+constexpr int kMaxSources = 200;
+// OpenAL is right-handed; our world is left-handed, so z flips on the way in.
+void alVec(ALuint src, ALenum what, Vector3 v) { alSource3f(src, what, v.x, v.y, -v.z); }
+}  // namespace
+
+AlAudio::~AlAudio() {
+    if (!context_) return;
+    for (auto& [s, v] : voices_) releaseVoice(v);
+    voices_.clear();
+    for (ALuint s : free_) alDeleteSources(1, &s);
+    for (auto& [c, b] : buffers_) alDeleteBuffers(1, &b.id);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+bool AlAudio::open() {
+    // The sound libraries print their own complaints when there is no card; the player gets
+    // our one line instead.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    int saved = dup(2), quiet = ::open("/dev/null", O_WRONLY);
+    if (saved >= 0 && quiet >= 0) dup2(quiet, 2);
+    device_ = alcOpenDevice(nullptr);
+    if (saved >= 0 && quiet >= 0) dup2(saved, 2);
+    if (saved >= 0) close(saved);
+    if (quiet >= 0) close(quiet);
+    if (!device_) {
+        log_.info("no sound device could be opened; the game runs silent");
+        return false;
+    }
+    context_ = alcCreateContext(device_, nullptr);
+    if (!context_ || !alcMakeContextCurrent(context_)) {
+        log_.info("the sound device could not be started; the game runs silent");
+        if (context_) alcDestroyContext(context_);
+        context_ = nullptr;
+        alcCloseDevice(device_);
+        device_ = nullptr;
+        return false;
+    }
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    return true;
+}
+
+int AlAudio::voicesInUse() const { return allocated_ - static_cast<int>(free_.size()); }
+
+ALuint AlAudio::acquire() {
+    if (!free_.empty()) {
+        ALuint s = free_.back();
+        free_.pop_back();
+        return s;
+    }
+    if (allocated_ >= kMaxSources) return 0;
+    ALuint s = 0;
+    alGenSources(1, &s);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    ++allocated_;
+    return s;
+}
+
+void AlAudio::release(ALuint s) {
+    if (!s) return;
+    alSourceStop(s);
+    alSourcei(s, AL_BUFFER, 0);
+    free_.push_back(s);
+}
+
+void AlAudio::releaseVoice(Voice& v) {
+    if (v.stream) v.stream->detach();
+    v.stream.reset();
+    release(v.main);
+    v.main = 0;
+    for (auto& [id, s] : v.shots) release(s);
+    v.shots.clear();
+}
+
+ALuint AlAudio::buffer(const ClipPtr& clip) {
+    if (!clip || clip->samples.empty()) return 0;
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end() && !it->second.clip.expired()) return it->second.id;
+    if (it != buffers_.end()) alDeleteBuffers(1, &it->second.id);
+    ALuint b = 0;
+    alGenBuffers(1, &b);
+    alBufferData(b, clip->channels >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+    buffers_[clip.get()] = {clip, b};
+    return b;
+}
+
+void AlAudio::startMain(Voice& v, const AudioSource& s) {
+    if (v.stream) v.stream->detach();
+    v.stream.reset();
+    if (!v.main) v.main = acquire();
+    if (!v.main) return;
+    alSourceStop(v.main);
+    alSourcei(v.main, AL_BUFFER, 0);
+    if (s.clip && !s.clip->streamPath.empty()) {
+        auto st = std::make_unique<AlStream>();
+        alSourcei(v.main, AL_LOOPING, AL_FALSE);  // a stream loops by rewinding its file
+        if (st->open(s.clip->streamPath, v.main, s.loop)) {
+            v.stream = std::move(st);
+            alSourcePlay(v.main);
+        } else {
+            log_.warning("cannot stream " + s.clip->streamPath);
+        }
+        return;
+    }
+    if (ALuint b = buffer(s.clip)) {
+        alSourcei(v.main, AL_BUFFER, static_cast<ALint>(b));
+        alSourcei(v.main, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(v.main, AL_SEC_OFFSET, s.playbackTime());
+        alSourcePlay(v.main);
+    }
+}
+
+void AlAudio::place(ALuint src, const AudioSource& s, Vector3 pos, float gain) {
+    alSourcef(src, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
+    alSourcef(src, AL_PITCH, std::clamp(s.pitch, 0.05f, 8.0f));
+    if (s.spatial) {
+        alSourcei(src, AL_SOURCE_RELATIVE, AL_FALSE);
+        alVec(src, AL_POSITION, pos);
+        alSourcef(src, AL_REFERENCE_DISTANCE, 12);
+    } else {
+        alSourcei(src, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(src, AL_POSITION, 0, 0, 0);
+    }
+}
+
+void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerRot) {
+    if (!context_) return;
+    Vector3 f = listenerRot * Vector3::forward(), u = listenerRot * Vector3::up();
+    const ALfloat orient[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
+    alListener3f(AL_POSITION, listenerPos.x, listenerPos.y, -listenerPos.z);
+    alListenerfv(AL_ORIENTATION, orient);
+
+    std::unordered_set<const AudioSource*> seen;
+    for (GameObject* g : scene.objects())
+        for (const AudioSource* s : g->getComponents<AudioSource>()) {
+            seen.insert(s);
+            Voice& v = voices_[s];
+            Vector3 pos = g->transform().position();
+            if (s->mainPlaying()) {
+                if (!v.started || v.serial != s->playSerial()) startMain(v, *s);
+                else if (v.stream) v.stream->update();
+                v.started = true;
+                v.serial = s->playSerial();
+                if (v.main) {
+                    if (!v.stream) alSourcei(v.main, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
+                    else v.stream->loop = s->loop;
+                    place(v.main, *s, pos, s->volume);
+                }
+            } else if (v.started) {
+                if (v.stream) v.stream->detach();
+                v.stream.reset();
+                if (v.main) alSourceStop(v.main);
+                v.started = false;
+            }
+            // One-shots: start the new ones, stop the ones the engine has let go.
+            std::unordered_set<uint32_t> live;
+            for (const auto& shot : s->oneShots()) {
+                live.insert(shot.id);
+                auto it = v.shots.find(shot.id);
+                if (it == v.shots.end()) {
+                    ALuint src = 0;
+                    if (ALuint b = buffer(shot.clip); b && (src = acquire())) {
+                        alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
+                        alSourcei(src, AL_LOOPING, AL_FALSE);
+                        place(src, *s, pos, s->volume * shot.volumeScale);
+                        alSourcePlay(src);
+                    }
+                    v.shots[shot.id] = src;
+                } else if (it->second) {
+                    place(it->second, *s, pos, s->volume * shot.volumeScale);
+                }
+            }
+            for (auto it = v.shots.begin(); it != v.shots.end();) {
+                ALint state = AL_STOPPED;
+                if (it->second) alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+                if (!live.count(it->first)) {
+                    release(it->second);
+                    it = v.shots.erase(it);
+                    continue;
+                }
+                if (it->second && state == AL_STOPPED) {
+                    release(it->second);
+                    it->second = 0;
+                }
+                ++it;
+            }
+        }
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!seen.count(it->first)) {
+            releaseVoice(it->second);
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (++frames_ % 600 == 0)
+        for (auto it = buffers_.begin(); it != buffers_.end();) {
+            if (it->second.clip.expired()) {
+                alDeleteBuffers(1, &it->second.id);
+                it = buffers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+}  // namespace bk

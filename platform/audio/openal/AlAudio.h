@@ -1,0 +1,67 @@
+#pragma once
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/openal/AlStream.h"
+#include "platform/core/Quaternion.h"
+
+namespace bk {
+
+class Log;
+class Scene;
+
+/// Plays the scene's audio sources on OpenAL: each source's main clip (decoded clips from one
+/// buffer, music streamed from its file) and its one-shots, with volume, pitch and loop kept in
+/// step every frame. Without a sound device it says so once and stays silent.
+class AlAudio {
+public:
+    explicit AlAudio(Log& log) : log_(log) {}
+    ~AlAudio();
+    AlAudio(const AlAudio&) = delete;
+    AlAudio& operator=(const AlAudio&) = delete;
+
+    /// Opens the default device; false (after one info line) when there is none.
+    bool open();
+    bool active() const { return context_ != nullptr; }
+    /// Mirrors every audio source of the scene; the listener stands at the given pose.
+    void sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerRot);
+    /// OpenAL sources in use (main clips and one-shots).
+    int voicesInUse() const;
+
+private:
+    struct Voice {
+        ALuint main = 0;
+        bool started = false;
+        uint32_t serial = 0;
+        std::unique_ptr<AlStream> stream;
+        std::map<uint32_t, ALuint> shots;   ///< one-shot id → source (0 once it finished)
+    };
+    ALuint buffer(const ClipPtr& clip);
+    ALuint acquire();
+    void release(ALuint s);
+    void startMain(Voice& v, const AudioSource& s);
+    void place(ALuint src, const AudioSource& s, Vector3 pos, float gain);
+    void releaseVoice(Voice& v);
+
+    Log& log_;
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    std::unordered_map<const AudioSource*, Voice> voices_;
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        ALuint id = 0;
+    };
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    std::vector<ALuint> free_;
+    int allocated_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace bk

@@ -1,0 +1,38 @@
+#pragma once
+// The OpenGL functions the renderer uses, loaded at run time through SDL so that one code path
+// serves desktop GL 3.3 core and GL ES 3.0. Only files of the GL backend include this.
+#define GL_GLEXT_PROTOTYPES 1
+#include <SDL2/SDL_opengl.h>
+
+namespace bk {
+
+#define BK_GL_FUNCTIONS(X)                                                                            \
+    X(Clear) X(ClearColor) X(Viewport) X(Enable) X(Disable) X(BlendFunc) X(DepthMask) X(DepthFunc)     \
+    X(CullFace) X(FrontFace) X(GenBuffers) X(BindBuffer) X(BufferData) X(DeleteBuffers)                \
+    X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays) X(VertexAttribPointer)                 \
+    X(EnableVertexAttribArray) X(CreateShader) X(ShaderSource) X(CompileShader) X(GetShaderiv)         \
+    X(GetShaderInfoLog) X(CreateProgram) X(AttachShader) X(BindAttribLocation) X(LinkProgram)          \
+    X(GetProgramiv) X(GetProgramInfoLog) X(UseProgram) X(GetUniformLocation) X(Uniform1f) X(Uniform1i) \
+    X(Uniform2f) X(Uniform3f) X(Uniform4f) X(Uniform3fv) X(Uniform4fv) X(UniformMatrix4fv)             \
+    X(UniformMatrix3fv) X(DrawElements) X(DrawArrays) X(GenTextures) X(BindTexture) X(TexImage2D)      \
+    X(TexParameteri) X(ActiveTexture) X(PixelStorei) X(ReadPixels) X(GenerateMipmap)                   \
+    X(GenFramebuffers) X(BindFramebuffer) X(FramebufferRenderbuffer) X(GenRenderbuffers)               \
+    X(BindRenderbuffer) X(RenderbufferStorageMultisample) X(BlitFramebuffer)                           \
+    X(CheckFramebufferStatus) X(DeleteFramebuffers) X(DeleteRenderbuffers) X(DeleteTextures)           \
+    X(DeleteProgram) X(DeleteShader) X(GetString) X(GetIntegerv) X(ReadBuffer)
+
+/// Pointers to the GL entry points (members named without the "gl" prefix: gl.Clear(...)).
+struct GlApi {
+#define BK_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;
+    BK_GL_FUNCTIONS(BK_GL_MEMBER)
+#undef BK_GL_MEMBER
+    bool es = false;   ///< a GL ES context (shaders get the ES version line)
+
+    /// Loads every function through SDL_GL_GetProcAddress; false when one is missing.
+    bool load(const char** missing);
+};
+
+/// The process's GL entry points (one GL library per process; contexts share them).
+inline GlApi gl;
+
+}  // namespace bk

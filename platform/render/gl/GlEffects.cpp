@@ -1,0 +1,126 @@
+// The terrain's detail objects, particles and trails (part of GlSceneRenderer).
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "platform/render/gl/GlScene.h"
+#include "platform/scene/Scene.h"
+
+namespace bk {
+
+namespace {
+constexpr float kCell = 40;
+
+float unitHash(uint32_t i) {
+    i = (i ^ 61u) ^ (i >> 16);
+    i *= 9u;
+    i ^= i >> 4;
+    i *= 0x27d4eb2du;
+    i ^= i >> 15;
+    return static_cast<float>(i & 0xffffff) / static_cast<float>(0xffffff);
+}
+}  // namespace
+
+void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const RenderDetail& detail) {
+    const Terrain* terrain = nullptr;
+    for (GameObject* g : scene.objects())
+        if (auto* t = g->getComponent<Terrain>(); t && t->isActiveAndEnabled() && t->detailMesh) {
+            terrain = t;
+            break;
+        }
+    if (!terrain) return;
+    if (terrain != detailOwner_ || terrain->detailPositions.size() != detailCount_ || detail.detailDensity != detailDensity_) {
+        detailOwner_ = terrain;
+        detailCount_ = terrain->detailPositions.size();
+        detailDensity_ = detail.detailDensity;
+        std::map<std::pair<int, int>, Mesh> cells;
+        const Mesh& src = *terrain->detailMesh;
+        for (size_t i = 0; i < detailCount_; ++i) {
+            if (unitHash(static_cast<uint32_t>(i)) >= detailDensity_) continue;
+            Vector3 p = terrain->detailPositions[i];
+            Mesh& cell = cells[{static_cast<int>(std::floor(p.x / kCell)), static_cast<int>(std::floor(p.z / kCell))}];
+            Quaternion turn = Quaternion::angleAxis(unitHash(static_cast<uint32_t>(i) * 7u + 3u) * 360, Vector3::up());
+            float s = 0.75f + 0.5f * unitHash(static_cast<uint32_t>(i) * 13u + 5u);
+            auto base = static_cast<uint32_t>(cell.positions.size());
+            for (size_t k = 0; k < src.positions.size(); ++k) {
+                cell.positions.push_back(p + turn * (src.positions[k] * s));
+                cell.normals.push_back(turn * (k < src.normals.size() ? src.normals[k] : Vector3::up()));
+                cell.colors.push_back(k < src.colors.size() ? src.colors[k] : Color::white());
+            }
+            for (uint32_t idx : src.indices) cell.indices.push_back(base + idx);
+        }
+        detailCells_.clear();
+        for (auto& [key, mesh] : cells) {
+            mesh.computeBounds();
+            Vector3 c{(static_cast<float>(key.first) + 0.5f) * kCell, (mesh.boundsMin.y + mesh.boundsMax.y) / 2,
+                      (static_cast<float>(key.second) + 0.5f) * kCell};
+            detailCells_.push_back({std::make_shared<Mesh>(std::move(mesh)), c});
+        }
+    }
+    float reach = terrain->detailObjectDistance * detail.detailDistance + kCell * 0.71f;
+    Material m;
+    Mat4 identity;
+    for (const DetailCell& c : detailCells_) {
+        Vector3 d = c.center - v.eye;
+        if (d.x * d.x + d.z * d.z > reach * reach) continue;
+        if (Vector3::dot(d, v.forward) < -kCell) continue;
+        drawMesh(c.mesh, identity, m, 0);
+    }
+}
+
+void GlSceneRenderer::flushSprites(GLuint texture, bool additive) {
+    if (spriteVerts_.empty()) return;
+    gl.BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    gl.BindVertexArray(spriteVao_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteVerts_.size() * sizeof(float)), spriteVerts_.data(),
+                  GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(spriteVerts_.size() / 9));
+    spriteVerts_.clear();
+}
+
+void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned mask) {
+    sprite_.use();
+    gl.UniformMatrix4fv(sprite_.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
+    gl.Uniform1i(sprite_.loc("uTex"), 0);
+    auto vertex = [this](Vector3 p, float u, float t, Color c) {
+        spriteVerts_.insert(spriteVerts_.end(), {p.x, p.y, p.z, u, t, c.r, c.g, c.b, c.a});
+    };
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb, float u0, float u1) {
+        vertex(a, u0, 0, ca), vertex(b, u1, 0, cb), vertex(c, u1, 1, cb);
+        vertex(a, u0, 0, ca), vertex(c, u1, 1, cb), vertex(d, u0, 1, ca);
+    };
+    for (GameObject* g : scene.objects()) {
+        if (!((mask >> (g->layer & 31)) & 1u) || !g->activeInHierarchy()) continue;
+        if (const ParticleSystem* ps = g->getComponent<ParticleSystem>(); ps && !ps->particles.empty()) {
+            Vector3 origin = ps->worldSpace ? Vector3{} : g->transform().position();
+            for (const auto& p : ps->particles) {
+                Vector3 c = origin + p.position;
+                Vector3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
+                quad(c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
+            }
+            flushSprites(textures_.get(ps->texture), ps->additive);
+        }
+        if (const TrailRenderer* tr = g->getComponent<TrailRenderer>(); tr && tr->points.size() >= 2) {
+            auto side = [&](size_t i) {
+                size_t a = i == 0 ? 0 : i - 1, b = i + 1 < tr->points.size() ? i + 1 : i;
+                Vector3 dir = tr->points[b].position - tr->points[a].position;
+                Vector3 s = Vector3::cross(dir, tr->points[i].position - v.eye).normalized();
+                float f = tr->time > 0 ? std::min(tr->points[i].age / tr->time, 1.0f) : 1.0f;
+                return std::pair{s * ((tr->startWidth + (tr->endWidth - tr->startWidth) * f) * 0.5f),
+                                 Color::lerp(tr->startColor, tr->endColor, f)};
+            };
+            for (size_t i = 0; i + 1 < tr->points.size(); ++i) {
+                auto [s0, c0] = side(i);
+                auto [s1, c1] = side(i + 1);
+                Vector3 p0 = tr->points[i].position, p1 = tr->points[i + 1].position;
+                quad(p0 - s0, p1 - s1, p1 + s1, p0 + s0, c0, c1, 0.5f, 0.5f);
+            }
+            flushSprites(textures_.get("white"), false);
+        }
+    }
+}
+
+}  // namespace bk

@@ -1,0 +1,100 @@
+#include "platform/render/gl/GlFont.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace bk {
+
+std::vector<unsigned> decodeUtf8(std::string_view s) {
+    std::vector<unsigned> out;
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        unsigned cp = extra == 0 ? c : c & (0x3fu >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((n >> 6) != 2) ok = false;
+            cp = (cp << 6) | (n & 0x3fu);
+        }
+        out.push_back(ok ? cp : '?');
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+GlFont::~GlFont() {
+    if (texture_ && gl.DeleteTextures) gl.DeleteTextures(1, &texture_);
+}
+
+bool GlFont::load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (ttf.empty()) {
+        if (error) *error = "cannot read font " + path;
+        return false;
+    }
+    stbtt_fontinfo info;
+    if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+        if (error) *error = "not a TrueType font: " + path;
+        return false;
+    }
+    float scale = stbtt_ScaleForPixelHeight(&info, kBake);
+    int x0, y0, x1, y1;
+    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) ascent_ = static_cast<float>(y1) * scale / kBake;
+
+    std::vector<unsigned char> atlas(kAtlas * kAtlas);
+    std::vector<stbtt_packedchar> chars(kCount);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, atlas.data(), kAtlas, kAtlas, 0, 2, nullptr)) {
+        if (error) *error = "cannot pack font " + path;
+        return false;
+    }
+    stbtt_PackSetOversampling(&pc, 2, 2);
+    stbtt_PackFontRange(&pc, ttf.data(), 0, kBake, kFirst, kCount, chars.data());
+    stbtt_PackEnd(&pc);
+    glyphs_.clear();
+    for (const auto& c : chars)
+        glyphs_.push_back({static_cast<float>(c.x0) / kAtlas, static_cast<float>(c.y0) / kAtlas,
+                           static_cast<float>(c.x1) / kAtlas, static_cast<float>(c.y1) / kAtlas, c.xoff / kBake,
+                           c.yoff / kBake, c.xoff2 / kBake, c.yoff2 / kBake, c.xadvance / kBake});
+
+    gl.GenTextures(1, &texture_);
+    gl.BindTexture(GL_TEXTURE_2D, texture_);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    gl.GenerateMipmap(GL_TEXTURE_2D);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+float GlFont::lineWidth(std::string_view line, float size) const {
+    float w = 0;
+    for (unsigned cp : decodeUtf8(line)) {
+        if (cp < kFirst || cp >= kFirst + kCount) cp = '?';
+        w += glyphs_[cp - kFirst].advance * size;
+    }
+    return w;
+}
+
+void GlFont::layoutLine(std::string_view line, float x, float y, float size, std::vector<Quad>& out) const {
+    for (unsigned cp : decodeUtf8(line)) {
+        if (cp < kFirst || cp >= kFirst + kCount) cp = '?';
+        const Glyph& g = glyphs_[cp - kFirst];
+        if (cp != ' ')
+            out.push_back({x + g.xoff * size, y + g.yoff * size, x + g.xoff2 * size, y + g.yoff2 * size, g.x0, g.y0, g.x1, g.y1});
+        x += g.advance * size;
+    }
+}
+
+}  // namespace bk

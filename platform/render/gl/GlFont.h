@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/gl/GlApi.h"
+
+namespace bk {
+
+/// A TTF font baked at start-up into a glyph atlas (printable ASCII and Latin-1) through
+/// stb_truetype; text of any size is drawn from it scaled.
+class GlFont {
+public:
+    GlFont() = default;
+    ~GlFont();
+    GlFont(const GlFont&) = delete;
+    GlFont& operator=(const GlFont&) = delete;
+
+    /// Reads and bakes the font file; false (with `error`) when it cannot be read.
+    bool load(const std::string& path, std::string* error);
+    bool loaded() const { return texture_ != 0; }
+    GLuint texture() const { return texture_; }
+
+    struct Quad {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    /// Width in pixels of one line at a pixel size.
+    float lineWidth(std::string_view line, float pixelSize) const;
+    /// Appends the glyph quads of one line whose baseline starts at (x, y), y down.
+    void layoutLine(std::string_view line, float x, float y, float pixelSize, std::vector<Quad>& out) const;
+    /// Distance from the baseline up to the top of capitals, as a fraction of the pixel size.
+    float ascent() const { return ascent_; }
+
+private:
+    static constexpr int kFirst = 32, kCount = 224, kAtlas = 1024;
+    static constexpr float kBake = 64;
+    struct Glyph {
+        float x0, y0, x1, y1, xoff, yoff, xoff2, yoff2, advance;
+    };
+    std::vector<Glyph> glyphs_;
+    GLuint texture_ = 0;
+    float ascent_ = 0.7f;
+};
+
+/// Decodes UTF-8 into code points (invalid bytes read as '?').
+std::vector<unsigned> decodeUtf8(std::string_view s);
+
+}  // namespace bk

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/GlScene.h"
+#include "platform/render/gl/GlUi.h"
+
+namespace bk {
+
+class Scene;
+class Log;
+
+/// The whole picture of a frame: every camera in depth order into an off-screen buffer (at the
+/// quality level's render scale and multisampling), shown in the window, then the UI on top at
+/// full resolution. Needs a current GL context whose functions are loaded.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool init(Log& log, std::string* error);
+    /// Draws the scene and UI into the default framebuffer of w × h pixels.
+    void render(const Scene& scene, int w, int h, int qualityLevel);
+    /// Reads the default framebuffer as RGB rows from the top (call after render, before swapping).
+    std::vector<unsigned char> readPixels(int w, int h) const;
+
+private:
+    void ensureTargets(int w, int h, int samples);
+    void releaseTargets();
+
+    GlSceneRenderer scene_;
+    GlUiRenderer ui_;
+    GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;      ///< drawn into (multisampled when asked)
+    GLuint resolveFbo_ = 0, resolveColor_ = 0;         ///< resolved copy, when multisampled
+    int targetW_ = 0, targetH_ = 0, targetSamples_ = -1, maxSamples_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace bk

@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Components.h"
+#include "platform/render/gl/GlMath.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlQuality.h"
+#include "platform/render/gl/GlTextures.h"
+
+namespace bk {
+
+class Scene;
+
+/// Draws what one camera sees: the sky, every visible mesh renderer on the camera's layers (with
+/// outlines and water), the terrain's grass and flowers, particles and trails.
+class GlSceneRenderer {
+public:
+    GlSceneRenderer() = default;
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    bool init(std::string* error);
+    /// Draws the camera's view into the bound framebuffer of w × h pixels.
+    void draw(const Scene& scene, const Camera& camera, int w, int h, const RenderDetail& detail);
+    /// Drops GPU copies of meshes that are gone (once in a while).
+    void collect() { meshes_.collect(); }
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        Mat4 model;
+        float distance;
+    };
+    struct View {
+        Mat4 viewProj;
+        Vector3 eye, right, up, forward;
+        float tanY, aspect;
+    };
+    void setLitFrame(const View& v, const Scene& scene, const RenderDetail& detail);
+    void drawSky(const View& v, const RenderDetail& detail);
+    void drawMesh(const MeshPtr& mesh, const Mat4& model, const Material& m, int mode);
+    void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail);
+    void drawSprites(const Scene& scene, const View& v, unsigned mask);
+    void flushSprites(GLuint texture, bool additive);
+
+    GlProgram lit_, sky_, sprite_;
+    GlMeshCache meshes_;
+    GlTextures textures_;
+    GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
+    std::vector<float> spriteVerts_;
+    Vector3 sunDir_{0.4f, 0.75f, -0.5f}, sunColor_{1, 0.95f, 0.85f};
+
+    /// The terrain's grass and flowers merged into one mesh per square cell.
+    struct DetailCell {
+        MeshPtr mesh;
+        Vector3 center;
+    };
+    const Terrain* detailOwner_ = nullptr;
+    size_t detailCount_ = 0;
+    float detailDensity_ = -1;
+    std::vector<DetailCell> detailCells_;
+};
+
+}  // namespace bk

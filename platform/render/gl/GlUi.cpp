@@ -1,0 +1,211 @@
+#include "platform/render/gl/GlUi.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/render/gl/GlTextures.h"
+#include "platform/scene/Scene.h"
+
+namespace bk {
+
+namespace {
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+/// Splits text into lines at newlines and where a word would pass the width.
+std::vector<std::string> wrap(const GlFont& font, const std::string& text, float size, float width) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string para;
+    while (std::getline(in, para)) {
+        std::string line;
+        std::istringstream words(para);
+        std::string word;
+        while (words >> word) {
+            std::string next = line.empty() ? word : line + " " + word;
+            if (!line.empty() && font.lineWidth(next, size) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = next;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+    if (!gl.DeleteBuffers) return;
+    gl.DeleteBuffers(1, &quadVbo_);
+    gl.DeleteBuffers(1, &textVbo_);
+    gl.DeleteVertexArrays(1, &quadVao_);
+    gl.DeleteVertexArrays(1, &textVao_);
+    if (icons_) gl.DeleteTextures(1, &icons_);
+}
+
+bool GlUiRenderer::init(Log& log, std::string* error) {
+    if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, {"aPos", "aUv"}, error)) return false;
+    auto layout = [](GLuint& vao, GLuint& vbo) {
+        gl.GenVertexArrays(1, &vao);
+        gl.BindVertexArray(vao);
+        gl.GenBuffers(1, &vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    };
+    layout(quadVao_, quadVbo_);
+    const float quad[24] = {0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
+    gl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    layout(textVao_, textVbo_);
+    gl.BindVertexArray(0);
+
+    std::string why;
+    if (!title_.load(assetPath("fonts/Klaudia-Bold.ttf"), &why)) log.warning(why + "; titles are not drawn");
+    if (!body_.load(assetPath("fonts/AveriaSansGWF-Bold.ttf"), &why)) log.warning(why + "; texts are not drawn");
+
+    int channels = 0;
+    std::string atlas = assetPath("icons/icons.png");
+    if (unsigned char* px = stbi_load(atlas.c_str(), &iconW_, &iconH_, &channels, 4)) {
+        icons_ = GlTextures::upload(iconW_, iconH_, px, false);
+        stbi_image_free(px);
+        std::ifstream in(assetPath("icons/icons.txt"));
+        std::string name;
+        Rect r;
+        while (in >> name >> r.x >> r.y >> r.w >> r.h) iconRects_[name] = r;
+    } else {
+        log.warning("cannot read the icon atlas " + atlas + "; icons are drawn as plain rectangles");
+    }
+    return true;
+}
+
+void GlUiRenderer::draw(const Scene& scene, int w, int h) {
+    screenW_ = static_cast<float>(w);
+    screenH_ = static_cast<float>(h);
+    std::vector<GameObject*> canvases;
+    for (GameObject* r : scene.roots())
+        if (r->activeSelf() && r->getComponent<Canvas>()) canvases.push_back(r);
+    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+        return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
+    });
+    if (canvases.empty()) return;
+    gl.Viewport(0, 0, w, h);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
+    gl.Uniform1i(program_.loc("uTex"), 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_);
+    gl.Disable(GL_BLEND);
+}
+
+void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
+    if (g.isDestroyed() || !g.activeSelf()) return;
+    Rect r = UiSystem::screenRectOf(g, w, h);
+    const Canvas* canvas = nullptr;
+    for (const GameObject* p = &g; p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
+    float scale = canvas ? canvas->scaleFactor(w, h) : 1;
+
+    const Button* button = g.getComponent<Button>();
+    if (const Image* img = g.getComponent<Image>(); img && img->enabled()) {
+        Color c = img->color;
+        if (button && button->enabled())
+            c = times(c, !button->interactable ? button->disabledColor
+                         : button->isPressed() ? button->pressedColor
+                                               : button->normalColor);
+        if (!img->sprite.empty() && iconRects_.count(img->sprite))
+            icon(r, img->sprite, c);
+        else
+            rect(r, c, img->cornerRadius * scale);
+    }
+    if (const Slider* s = g.getComponent<Slider>(); s && s->enabled()) {
+        float f = s->maxValue > s->minValue ? (s->value() - s->minValue) / (s->maxValue - s->minValue) : 0;
+        float bar = r.h * 0.4f;
+        Rect back{r.x, r.y + (r.h - bar) / 2, r.w, bar};
+        Color dim = s->interactable ? Color::white() : Color{0.6f, 0.6f, 0.6f, 0.7f};
+        rect(back, times(s->backColor, dim), bar / 2);
+        rect({back.x, back.y, back.w * f, back.h}, times(s->fillColor, dim), bar / 2);
+        float knob = r.h;
+        rect({r.x + r.w * f - knob / 2, r.y, knob, knob}, times(Color{0.98f, 0.95f, 0.88f, 1}, dim), knob / 2);
+    }
+    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) text(*t, r, scale);
+    for (const GameObject* ch : g.children()) drawTree(*ch, w, h);
+}
+
+void GlUiRenderer::rect(const Rect& r, Color c, float radius) {
+    if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    gl.Uniform1i(program_.loc("uMode"), 0);
+    gl.Uniform4f(program_.loc("uRect"), r.x, r.y, r.w, r.h);
+    gl.Uniform4f(program_.loc("uUv"), 0, 0, 1, 1);
+    gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
+    gl.Uniform1f(program_.loc("uRadius"), std::min(radius, std::min(r.w, r.h) / 2));
+    gl.BindVertexArray(quadVao_);
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlUiRenderer::icon(const Rect& r, const std::string& name, Color c) {
+    const Rect& a = iconRects_.at(name);
+    // Keep the icon's proportions inside the element's rect.
+    float k = std::min(r.w / a.w, r.h / a.h);
+    Rect fit{r.x + (r.w - a.w * k) / 2, r.y + (r.h - a.h * k) / 2, a.w * k, a.h * k};
+    gl.Uniform1i(program_.loc("uMode"), 2);
+    gl.Uniform4f(program_.loc("uRect"), fit.x, fit.y, fit.w, fit.h);
+    float W = static_cast<float>(iconW_), H = static_cast<float>(iconH_);
+    gl.Uniform4f(program_.loc("uUv"), a.x / W, a.y / H, (a.x + a.w) / W, (a.y + a.h) / H);
+    gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
+    gl.BindTexture(GL_TEXTURE_2D, icons_);
+    gl.BindVertexArray(quadVao_);
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
+    const GlFont& font = t.font == FontFace::Title && title_.loaded() ? title_ : body_;
+    if (!font.loaded() || t.color.a <= 0) return;
+    float size = static_cast<float>(t.fontSize) * scale;
+    float lineH = size * 1.15f;
+    std::vector<std::string> lines = wrap(font, t.text, size, std::max(r.w, size));
+    float top = r.y + (r.h - lineH * static_cast<float>(lines.size())) / 2;
+    std::vector<GlFont::Quad> quads;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float lw = font.lineWidth(lines[i], size);
+        float x = t.align == TextAlign::Left ? r.x : t.align == TextAlign::Right ? r.x + r.w - lw : r.x + (r.w - lw) / 2;
+        float baseline = top + lineH * static_cast<float>(i) + lineH / 2 + font.ascent() * size / 2;
+        font.layoutLine(lines[i], x, baseline, size, quads);
+    }
+    if (quads.empty()) return;
+    std::vector<float> v;
+    v.reserve(quads.size() * 24);
+    for (const auto& q : quads)
+        v.insert(v.end(), {q.x0, q.y0, q.u0, q.v0, q.x1, q.y0, q.u1, q.v0, q.x1, q.y1, q.u1, q.v1,
+                           q.x0, q.y0, q.u0, q.v0, q.x1, q.y1, q.u1, q.v1, q.x0, q.y1, q.u0, q.v1});
+    gl.BindVertexArray(textVao_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, textVbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    gl.BindTexture(GL_TEXTURE_2D, font.texture());
+    gl.Uniform1i(program_.loc("uMode"), 1);
+    gl.Uniform4f(program_.loc("uUv"), 0, 0, 1, 1);
+    auto pass = [&](float dx, float dy, Color c) {
+        gl.Uniform4f(program_.loc("uRect"), dx, dy, 1, 1);
+        gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
+        gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 4));
+    };
+    if (t.outline) {
+        float o = std::max(1.0f, size * 0.06f);
+        Color dark{0.08f, 0.06f, 0.05f, t.color.a * 0.8f};
+        const float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        for (const auto& d : dirs) pass(d[0] * o, d[1] * o, dark);
+    }
+    pass(0, 0, t.color);
+}
+
+}  // namespace bk
