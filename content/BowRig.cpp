@@ -46,8 +46,9 @@ struct HeldBow {
 HeldBow makeBow(Scene& scene, GameObject& bows, const char* name, BowKind kind) {
     GameObject& model = scene.createObject(name, &bows);
     // Held low and to the right of the crosshair, canted a little as an archer holds it.
-    model.transform().setLocalPosition({0.55f, -0.5f, 0});
+    model.transform().setLocalPosition({0.7f, -0.6f, 0});
     model.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
+    model.transform().setLocalScale({1.4f, 1.4f, 1.4f});
     addMesh(model, bowBodyMesh(kind));
     GameObject& drawn = scene.createObject("DrawString", &model);
     addMesh(drawn, bowStringMesh(kind, true));
@@ -135,8 +136,9 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     HeldBow banana = makeBow(scene, bows, "bow3", BowKind::Banana);
     HeldBow branch = makeBow(scene, bows, "bowBranch", BowKind::Branch);
     GameObject& nocked = scene.createObject("DisplayArrow", &bows);
-    nocked.transform().setLocalPosition({0.55f, -0.5f, 0.0f});
+    nocked.transform().setLocalPosition({0.7f, -0.6f, -0.1f});
     nocked.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
+    nocked.transform().setLocalScale({1.4f, 1.4f, 1.4f});
     addMesh(nocked, arrowMesh(false));
     setLayer(bows, kBowLayer);
 
