@@ -1,0 +1,16 @@
+#include "game/audio/SetVolumeSliderPos.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+void SetVolumeSliderPos::lateUpdate() {
+    // Without notifying: the stored value is already what the handler would store.
+    if (auto* s = gameObject().getComponent<Slider>()) s->setValueWithoutNotify(settings().getFloat("volume"));
+}
+
+void SetVolumeSliderPos::inspect(Inspector&) {}
+
+}  // namespace bk
