@@ -1,4 +1,3 @@
-#if __has_include("game/castle/WallHealth.h") && __has_include("game/audio/SoundPlayer.h")
 #include "game/enemies/CatapultShoot.h"
 
 #include "game/audio/SoundPlayer.h"
@@ -57,13 +56,3 @@ void CatapultShoot::inspect(Inspector& in) {
 }
 
 }  // namespace bk
-#else
-#include "game/enemies/CatapultShoot.h"
-namespace bk {
-void CatapultShoot::target(Vector3 point) { t = point; }
-void CatapultShoot::target(Vector3 point, Ref<GameObject> w) { t = point; wall = w; }
-void CatapultShoot::inspect(Inspector&) {}
-void CatapultShoot::start() {}
-void CatapultShoot::update() {}
-}  // namespace bk
-#endif

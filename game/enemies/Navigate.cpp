@@ -1,4 +1,3 @@
-#if __has_include("game/castle/WallHealth.h") && __has_include("game/audio/SoundPlayer.h")
 #include "game/enemies/Navigate.h"
 
 #include "game/castle/CastleHealth.h"
@@ -267,18 +266,3 @@ void Navigate::inspect(Inspector& in) {
 }
 
 }  // namespace bk
-#else
-// Until the castle's health behaviours are in the tree: an enemy that does nothing.
-#include "game/enemies/Navigate.h"
-namespace bk {
-void Navigate::GetWall(Ref<GameObject> w) { wall = w; }
-void Navigate::KnockBack(float force) { knockBack = force - 1; }
-void Navigate::inspect(Inspector&) {}
-void Navigate::start() {}
-void Navigate::update() {}
-void Navigate::onCollisionEnter(const Collision&) {}
-void Navigate::onTriggerEnter(Collider&) {}
-void Navigate::onTriggerStay(Collider&) {}
-void Navigate::onTriggerExit(Collider&) {}
-}  // namespace bk
-#endif
