@@ -23,9 +23,7 @@ struct Result {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // ctest names the program; run by hand, it sits one folder above this test.
-        const char* bin = std::getenv("BOWKEEP_BIN");
-        program = bin ? bin : (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bowkeep").string();
+        program = BOWKEEP_PROGRAM;
         ASSERT_TRUE(fs::exists(program)) << program;
         std::string tmpl = (fs::temp_directory_path() / "bowkeep-program-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);

@@ -1,6 +1,6 @@
 #include "tests/support/TestWorld.h"
 
-#include "platform/ui/Ui.h"
+#include "platform/script/PressPoint.h"
 
 namespace bk::test {
 
@@ -50,11 +50,9 @@ void TestWorld::tap(float x, float y) {
 bool TestWorld::press(const std::string& path) {
     GameObject* g = scene().find(path);
     if (!g) return false;
-    const Screen& s = input().screen();
-    Rect r = UiSystem::screenRectOf(*g, static_cast<float>(s.width), static_cast<float>(s.height));
-    if (r.w <= 0 || r.h <= 0) return false;
-    Vector2 c = r.center();
-    tap(c.x / static_cast<float>(s.width), c.y / static_cast<float>(s.height));
+    std::optional<Vector2> at = pressPoint(*g, input().screen());
+    if (!at) return false;
+    tap(at->x, at->y);
     return true;
 }
 
