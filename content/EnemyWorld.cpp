@@ -1,8 +1,206 @@
+#include <string>
+
 #include "content/CastleScene.h"
+#include "content/EnemyTemplates.h"
+#include "content/SoundTemplates.h"
+#include "content/Sounds.h"
+#include "content/WallModels.h"
+#include "game/audio/ButonPressAudio.h"
+#include "game/audio/DebugPanelKey.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SetVolumeSliderPos.h"
+#include "game/castle/CastleHealth.h"
+#include "game/castle/WallHealth.h"
+#include "game/rounds/DebugSpawnKey.h"
+#include "game/rounds/Spawn.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
 
 namespace bk {
 
-void buildEnemyWorld(Engine&, CastleRefs&) {}
+namespace {
+
+const char* const kSides[4] = {"U", "D", "L", "R"};
+
+// Where a side's enemies come from, far out beyond its wall section, and the heading that faces
+// the tower from there.
+struct SpawnPlace {
+    Vector3 position;
+    float heading;
+};
+const SpawnPlace kSpawnPlaces[4] = {
+    {{0, 0, 220}, 180}, {{0, 0, -220}, 0}, {{-220, 0, 0}, 90}, {{220, 0, 0}, 270}};
+
+// The box a level model fills in its own axes; a section built along x (up and down sides) or
+// along z (left and right) when the model has no mesh of its own.
+void modelBounds(GameObject* model, int side, Vector3& lo, Vector3& hi) {
+    if (model)
+        if (auto* r = model->getComponent<MeshRenderer>(); r && r->mesh) {
+            lo = r->mesh->boundsMin;
+            hi = r->mesh->boundsMax;
+            return;
+        }
+    if (side < 2) lo = {-50, 0, -2}, hi = {50, 12, 2};
+    else lo = {-2, 0, -40}, hi = {2, 12, 40};
+}
+
+void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
+    const std::string s = kSides[side];
+    GameObject* levels[4];
+    for (int l = 0; l < 4; ++l) levels[l] = section.find("Level" + std::to_string(l + 1));
+
+    auto& wh = section.addComponent<WallHealth>();
+    wh.health = 25;   // a fresh level-1 section; every game start sets the same
+    wh.wall1 = levels[0];
+    wh.wall2 = levels[1];
+    wh.wall3 = levels[2];
+    wh.wall4 = levels[3];
+    Vector3 top{0, 12, 0};
+    for (int l = 0; l < 4; ++l) {
+        Vector3 lo, hi;
+        modelBounds(levels[l], side, lo, hi);
+        wh.DestroyedWalls.push_back(collapsedWallTemplate(l + 1, lo, hi));
+        top.y = std::max(top.y, hi.y);
+    }
+
+    const Transform& at = section.transform();
+    const bool alongX = side < 2;
+    const Quaternion facing = Quaternion::euler({0, alongX ? 0.0f : 90.0f, 0});
+
+    // The bar floats above the section's middle, facing the tower; 100 health spans 60 units.
+    GameObject& barRoot = scene.createObject("WallHealth" + s);
+    barRoot.transform().setPosition(at.position() + Vector3{0, top.y + 7, 0});
+    barRoot.transform().setRotation(facing);
+    barRoot.transform().setLocalScale({0.6f, 0.6f, 0.6f});
+    GameObject& bar = scene.createObject("Bar", &barRoot);
+    bar.transform().setLocalScale({25, 3, 0});
+    auto& br = bar.addComponent<MeshRenderer>();
+    br.mesh = healthBarMesh();
+    br.castShadows = false;
+    br.material().unlit = true;
+    br.material().color = Color::green();
+    wh.healthBar = &bar;
+
+    GameObject& ground = scene.createObject("StoneGround" + s);
+    ground.transform().setPosition(at.position());
+    ground.transform().setRotation(facing);
+    ground.addComponent<MeshRenderer>().mesh = stoneGroundMesh(alongX ? 110.0f : 90.0f, 30);
+    ground.setActive(false);
+    wh.stoneGround = &ground;
+
+    // The collapse is heard to its end: the source sits outside the section, which goes inactive.
+    GameObject& sound = scene.createObject("WallCollapseSound" + s);
+    sound.transform().setPosition(at.position());
+    auto& src = sound.addComponent<AudioSource>();
+    src.clip = soundClip("wall_collapse", log);
+    wh.sound = &src;
+}
+
+std::vector<Template> enemyList() {
+    // In cost order: 1, 1.5, 3, 2.5, 3.5 and 5 out of a spawn point's budget.
+    return {vilagerTemplate(), knightTemplate(),   shieldKnightWholeTemplate(),
+            horseTemplate(),   catapultTemplate(), dragonTemplate()};
+}
+
+void buildSpawnPoints(Scene& scene, CastleRefs& refs) {
+    const std::vector<Template> enemies = enemyList();
+    GameObject& debug = scene.createObject("SpawnDebug");
+    auto& key = debug.addComponent<DebugSpawnKey>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject& p = scene.createObject(std::string("Spawn") + kSides[i]);
+        p.transform().setPosition(kSpawnPlaces[i].position);
+        p.transform().setEulerAngles({0, kSpawnPlaces[i].heading, 0});
+        auto& sp = p.addComponent<Spawn>();
+        sp.wall = refs.walls[i];
+        sp.enemies = enemies;
+        key.spawns.push_back(&p);
+    }
+}
+
+Image& addImage(GameObject& g, Color c) {
+    auto& img = g.addComponent<Image>();
+    img.color = c;
+    img.raycastTarget = false;
+    return img;
+}
+
+void buildTowerHealth(Scene& scene, CastleRefs& refs) {
+    if (!refs.tower) return;
+    auto& ch = refs.tower->addComponent<CastleHealth>();
+    if (!refs.canvas) return;
+    GameObject& frame = scene.createObject("TowerHealth", refs.canvas.get());
+    frame.addComponent<RectTransform>().place({0.5f, 1}, {640, 44}, {0, -150});
+    addImage(frame, {0.08f, 0.06f, 0.05f, 0.75f}).cornerRadius = 8;
+    GameObject& bar = scene.createObject("TowerHealthBar", &frame);
+    auto& rt = bar.addComponent<RectTransform>();
+    rt.stretch(6);
+    rt.pivot = {0, 0.5f};   // shrinks towards the left end
+    addImage(bar, Color::green()).cornerRadius = 4;
+    ch.healthBar = &bar;
+    frame.setActive(false);   // shown from the first hit
+}
+
+void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs) {
+    GameObject& music = scene.createObject("Music");
+    auto track = [&](const char* name, float volume) {
+        auto& src = music.addComponent<AudioSource>();
+        src.clip = musicClip(name, log);
+        src.loop = true;
+        src.playOnAwake = true;
+        src.volume = volume;
+        return &src;
+    };
+    auto& mp = music.addComponent<MusicPlayer>();
+    mp.MainTheme = track("menu_theme", 1);
+    mp.GameMusic = track("battle", 0);
+    mp.StoreMusic = track("store", 0);
+
+    GameObject& click = scene.createObject("ButtonClick");
+    click.addComponent<AudioSource>();
+    click.addComponent<ButonPressAudio>().buttonPressWood = soundClip("click", log);
+
+    if (!refs.canvas) return;
+    GameObject& panel = scene.createObject("OptionsPanel", refs.canvas.get());
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {860, 620});
+    addImage(panel, {0.12f, 0.09f, 0.07f, 0.92f}).cornerRadius = 24;
+    GameObject& title = scene.createObject("Title", &panel);
+    title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -90});
+    auto& tt = title.addComponent<Text>();
+    tt.text = "Options";
+    tt.font = FontFace::Title;
+    tt.fontSize = 84;
+    GameObject& label = scene.createObject("VolumeLabel", &panel);
+    label.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 80}, {0, 40});
+    label.addComponent<Text>().text = "Music volume";
+    GameObject& slider = scene.createObject("VolumeSlider", &panel);
+    slider.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 70}, {0, -70});
+    auto& sl = slider.addComponent<Slider>();
+    slider.addComponent<SetVolumeSliderPos>();
+    Ref<MusicPlayer> player(&mp);
+    sl.addListener([player](float) {
+        if (player) player->setVolume();
+    });
+    mp.volumeSlider = &slider;
+    panel.setActive(false);
+
+    auto& key = music.addComponent<DebugPanelKey>();
+    key.panel = &panel;
+}
+
+}  // namespace
+
+void buildEnemyWorld(Engine& engine, CastleRefs& refs) {
+    Scene& scene = engine.scene();
+    Log& log = engine.log();
+    for (int i = 0; i < 4; ++i)
+        if (refs.walls[i]) buildWall(scene, log, *refs.walls[i], i);
+    buildSpawnPoints(scene, refs);
+    buildTowerHealth(scene, refs);
+    buildMusicAndOptions(scene, log, refs);
+}
 
 }  // namespace bk
