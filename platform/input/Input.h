@@ -32,7 +32,7 @@ struct Screen {
 };
 
 /// One frame's snapshot of touches, gyroscope and keys. A backend reports raw events (a finger
-/// went down, moved, went up); beginFrame() turns them into Unity-like phases: a touch reads
+/// went down, moved, went up); beginFrame() turns them into the phases common game engines use: a touch reads
 /// Began in its first frame, Moved or Stationary while held, Ended in the frame it lifts (still
 /// counted), and is gone the frame after. A touch that goes down and up within one frame reads
 /// Began in that frame and Ended in the next, so no press is lost.

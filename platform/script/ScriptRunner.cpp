@@ -67,18 +67,18 @@ const InspectedPart& partOf(const std::vector<InspectedPart>& parts, const std::
                      quote(g.path()) + " has no " + quote(partName) + " (it has " + names(have) + ")"};
 }
 
-void splitMember(const std::string& spec, std::string& part, std::string& member) {
-    size_t dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
-        throw ScriptStop{ScriptRunner::kBadScript, quote(spec) + " is not Behaviour.field"};
-    part = spec.substr(0, dot);
-    member = spec.substr(dot + 1);
+void splitMember(const std::string& dotted, std::string& part, std::string& member) {
+    size_t dot = dotted.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == dotted.size())
+        throw ScriptStop{ScriptRunner::kBadScript, quote(dotted) + " is not Behaviour.field"};
+    part = dotted.substr(0, dot);
+    member = dotted.substr(dot + 1);
 }
 
-FieldRef fieldOf(GameObject& g, const std::string& spec) {
+FieldRef fieldOf(GameObject& g, const std::string& dotted) {
     FieldRef r;
     std::string partName, fieldName;
-    splitMember(spec, partName, fieldName);
+    splitMember(dotted, partName, fieldName);
     r.parts = inspectObject(g);
     r.part = &partOf(r.parts, partName, g);
     r.field = r.part->findField(fieldName);
@@ -334,13 +334,13 @@ void ScriptRunner::cmdPrint(const Tokens& t) {
         out_ << dumpJson(objectJson(g)) << "\n";
         return;
     }
-    const std::string& spec = t[2].text;
-    if (spec.find('.') == std::string::npos) {
+    const std::string& dotted = t[2].text;
+    if (dotted.find('.') == std::string::npos) {
         auto parts = inspectObject(g);
-        out_ << dumpJson(partOf(parts, spec, g).toJson()) << "\n";
+        out_ << dumpJson(partOf(parts, dotted, g).toJson()) << "\n";
         return;
     }
-    FieldRef r = fieldOf(g, spec);
+    FieldRef r = fieldOf(g, dotted);
     out_ << dumpJson(r.field->get()) << "\n";
 }
 

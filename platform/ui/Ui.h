@@ -31,7 +31,7 @@ public:
     float scaleFactor(float screenW, float screenH) const;
 };
 
-/// Where a UI element sits within its parent's rectangle (Unity-like anchors).
+/// Where a UI element sits within its parent's rectangle (anchors and pivot as common game engines lay out UI).
 class RectTransform final : public Component {
     BK_COMPONENT(RectTransform)
 public:
