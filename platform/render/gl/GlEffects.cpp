@@ -21,10 +21,10 @@ float unitHash(uint32_t i) {
 }
 }  // namespace
 
-void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const RenderDetail& detail) {
+void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask) {
     const Terrain* terrain = nullptr;
     for (GameObject* g : scene.objects())
-        if (auto* t = g->getComponent<Terrain>(); t && t->isActiveAndEnabled() && t->detailMesh) {
+        if (auto* t = g->getComponent<Terrain>(); t && t->isActiveAndEnabled() && t->detailMesh && ((mask >> (g->layer & 31)) & 1u)) {
             terrain = t;
             break;
         }

@@ -132,7 +132,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         }
         gl.CullFace(GL_BACK);
     }
-    drawDetail(scene, v, detail);
+    drawDetail(scene, v, detail, camera.cullingMask);
 
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     gl.Enable(GL_BLEND);

@@ -44,7 +44,7 @@ private:
     void setLitFrame(const View& v, const Scene& scene, const RenderDetail& detail);
     void drawSky(const View& v, const RenderDetail& detail);
     void drawMesh(const MeshPtr& mesh, const Mat4& model, const Material& m, int mode);
-    void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail);
+    void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     void drawSprites(const Scene& scene, const View& v, unsigned mask);
     void flushSprites(GLuint texture, bool additive);
 
