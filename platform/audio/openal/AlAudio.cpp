@@ -61,6 +61,26 @@ bool AlAudio::open() {
 
 int AlAudio::voicesInUse() const { return allocated_ - static_cast<int>(free_.size()); }
 
+bool AlAudio::mainSounding(const AudioSource& s) const {
+    auto it = voices_.find(&s);
+    if (it == voices_.end() || !it->second.main) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(it->second.main, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+int AlAudio::oneShotsSounding(const AudioSource& s) const {
+    auto it = voices_.find(&s);
+    if (it == voices_.end()) return 0;
+    int n = 0;
+    for (auto& [id, src] : it->second.shots) {
+        ALint state = AL_STOPPED;
+        if (src) alGetSourcei(src, AL_SOURCE_STATE, &state);
+        n += state == AL_PLAYING;
+    }
+    return n;
+}
+
 ALuint AlAudio::acquire() {
     if (!free_.empty()) {
         ALuint s = free_.back();

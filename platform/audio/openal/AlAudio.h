@@ -34,6 +34,10 @@ public:
     void sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerRot);
     /// OpenAL sources in use (main clips and one-shots).
     int voicesInUse() const;
+    /// The source's main clip is sounding on its OpenAL source.
+    bool mainSounding(const AudioSource& s) const;
+    /// How many of the source's one-shots are sounding.
+    int oneShotsSounding(const AudioSource& s) const;
 
 private:
     struct Voice {

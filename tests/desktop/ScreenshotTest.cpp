@@ -1,0 +1,76 @@
+// The real program draws the castle from the tower under a virtual X server (or SDL's offscreen
+// driver): sky above, ground in the middle, the tower's roofs and the wall at the bottom.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+bool onPath(const char* program) {
+    std::string cmd = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+struct Patch {
+    float r = 0, g = 0, b = 0;
+};
+
+Patch average(const unsigned char* px, int w, int h, float fx, float fy) {
+    Patch p;
+    int cx = static_cast<int>(fx * static_cast<float>(w)), cy = static_cast<int>(fy * static_cast<float>(h)), n = 0;
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x) {
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            const unsigned char* q = px + (static_cast<size_t>(y) * w + x) * 3;
+            p.r += q[0], p.g += q[1], p.b += q[2];
+            ++n;
+        }
+    p.r /= static_cast<float>(n), p.g /= static_cast<float>(n), p.b /= static_cast<float>(n);
+    return p;
+}
+
+TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
+    // BOWKEEP_BIN names the program; without it, the one built beside this test program.
+    std::string bin = std::getenv("BOWKEEP_BIN") ? std::getenv("BOWKEEP_BIN") : "";
+    if (bin.empty()) {
+        std::error_code ec;
+        bin = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bowkeep").string();
+    }
+    ASSERT_TRUE(std::filesystem::exists(bin)) << "the program under test is missing: " << bin;
+    std::string shot = testing::TempDir() + "bowkeep_shot.png";
+    std::remove(shot.c_str());
+    std::string args = std::string(" \"") + bin + "\" --window 640x360 --frames 20 --screenshot \"" + shot +
+                       "\" --settings \"" + testing::TempDir() + "bowkeep_shot_settings.json\" 2>/dev/null";
+    int rc = -1;
+    if (onPath("xvfb-run") && onPath("Xvfb")) rc = std::system(("xvfb-run -a -s \"-screen 0 1280x720x24\"" + args).c_str());
+    if (rc != 0) rc = std::system(("SDL_VIDEODRIVER=offscreen" + args).c_str());
+    if (rc != 0) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+
+    int w = 0, h = 0, ch = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &ch, 3);
+    ASSERT_TRUE(px) << "no screenshot at " << shot;
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
+
+    Patch sky = average(px, w, h, 0.2f, 0.1f), ground = average(px, w, h, 0.35f, 0.7f),
+          roof = average(px, w, h, 0.25f, 0.95f), wall = average(px, w, h, 0.5f, 0.97f);
+    // Sky: blue and bright.
+    EXPECT_GT(sky.b, sky.r + 40);
+    EXPECT_GT(sky.b, 170);
+    // Ground: grass green.
+    EXPECT_GT(ground.g, ground.r + 20);
+    EXPECT_GT(ground.g, ground.b + 40);
+    // The tower's turret roof on the lower left: red.
+    EXPECT_GT(roof.r, roof.g + 50);
+    EXPECT_GT(roof.r, roof.b + 50);
+    // The palisade of the up side's wall at the bottom: brown wood.
+    EXPECT_GT(wall.r, wall.b + 25);
+    EXPECT_LT(wall.g, 160);
+    stbi_image_free(px);
+}
+
+}  // namespace
