@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/CastleScene.h"
@@ -35,8 +36,8 @@ struct SpawnPlace {
 const SpawnPlace kSpawnPlaces[4] = {
     {{0, 0, 220}, 180}, {{0, 0, -220}, 0}, {{-220, 0, 0}, 90}, {{220, 0, 0}, 270}};
 
-// The box a level model fills in its own axes; a section built along x (up and down sides) or
-// along z (left and right) when the model has no mesh of its own.
+// The box a level model fills in its own axes; without a mesh of its own, a section running
+// along its local x, 100 long on the up and down sides and 80 on the left and right.
 void modelBounds(GameObject* model, int side, Vector3& lo, Vector3& hi) {
     if (model)
         if (auto* r = model->getComponent<MeshRenderer>(); r && r->mesh) {
@@ -44,8 +45,8 @@ void modelBounds(GameObject* model, int side, Vector3& lo, Vector3& hi) {
             hi = r->mesh->boundsMax;
             return;
         }
-    if (side < 2) lo = {-50, 0, -2}, hi = {50, 12, 2};
-    else lo = {-2, 0, -40}, hi = {2, 12, 40};
+    const float half = side < 2 ? 50 : 40;
+    lo = {-half, 0, -2}, hi = {half, 12, 2};
 }
 
 void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
@@ -59,17 +60,17 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
     wh.wall2 = levels[1];
     wh.wall3 = levels[2];
     wh.wall4 = levels[3];
-    Vector3 top{0, 12, 0};
+    Vector3 top{0, 12, 0}, lo, hi;
     for (int l = 0; l < 4; ++l) {
-        Vector3 lo, hi;
         modelBounds(levels[l], side, lo, hi);
         wh.DestroyedWalls.push_back(collapsedWallTemplate(l + 1, lo, hi));
         top.y = std::max(top.y, hi.y);
     }
+    const float length = std::max(hi.x - lo.x, hi.z - lo.z);   // of the level-4 model
 
+    // Bar and ground turn with the section, whose models run along its local x.
     const Transform& at = section.transform();
-    const bool alongX = side < 2;
-    const Quaternion facing = Quaternion::euler({0, alongX ? 0.0f : 90.0f, 0});
+    const Quaternion facing = at.rotation();
 
     // The bar floats above the section's middle, facing the tower; 100 health spans 60 units.
     GameObject& barRoot = scene.createObject("WallHealth" + s);
@@ -88,7 +89,7 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
     GameObject& ground = scene.createObject("StoneGround" + s);
     ground.transform().setPosition(at.position());
     ground.transform().setRotation(facing);
-    ground.addComponent<MeshRenderer>().mesh = stoneGroundMesh(alongX ? 110.0f : 90.0f, 30);
+    ground.addComponent<MeshRenderer>().mesh = stoneGroundMesh(length + 10, 30);
     ground.setActive(false);
     wh.stoneGround = &ground;
 

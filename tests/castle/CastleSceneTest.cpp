@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "game/audio/MusicPlayer.h"
+#include "game/castle/CastleHealth.h"
+#include "game/castle/WallHealth.h"
+#include "game/rounds/Spawn.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
+#include "tests/bow/InspectField.h"
+#include "tests/support/TestWorld.h"
+
+namespace bk {
+namespace {
+
+TEST(CastleScene, SpawnPointsFaceTheirWallSections) {
+    test::TestWorld w;
+    w.buildCastle();
+    const char* sides[4] = {"U", "D", "L", "R"};
+    for (const char* s : sides) {
+        GameObject* p = w.scene().find(std::string("Spawn") + s);
+        ASSERT_TRUE(p) << s;
+        auto* sp = p->getComponent<Spawn>();
+        ASSERT_TRUE(sp);
+        ASSERT_TRUE(sp->wall) << s;
+        EXPECT_EQ(sp->wall->name(), std::string("Wall") + s);
+        ASSERT_EQ(sp->enemies.size(), 6u);
+        const char* kinds[6] = {"Vilager", "Knight", "ShieldKnightWhole", "Horse", "Catapult", "Dragon"};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(sp->enemies[static_cast<size_t>(k)].name, kinds[k]);
+        // Far out: beyond the reach of the scatter from the wall section.
+        const Vector3 d = p->transform().position() - sp->wall->transform().position();
+        EXPECT_GT(std::abs(d.x) + std::abs(d.z), 150) << s;
+        auto* wh = sp->wall->getComponent<WallHealth>();
+        ASSERT_TRUE(wh) << s;
+        EXPECT_FLOAT_EQ(wh->health, 25);
+        EXPECT_EQ(wh->DestroyedWalls.size(), 4u);
+        ASSERT_TRUE(wh->healthBar && wh->sound && wh->stoneGround && wh->wall4);
+        EXPECT_FALSE(wh->sound->gameObject().parent());   // outside the section: heard to its end
+        EXPECT_FALSE(wh->stoneGround->activeSelf());
+    }
+    GameObject* tower = w.scene().findWithTag("Tower");
+    ASSERT_TRUE(tower);
+    auto* ch = tower->getComponent<CastleHealth>();
+    ASSERT_TRUE(ch && ch->healthBar);
+    EXPECT_TRUE(ch->healthBar->getComponent<Image>());
+}
+
+TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
+    test::TestWorld w;
+    w.buildCastle();
+    w.settings.setFloat("volume", 0.4f);
+    w.frames(3);
+    GameObject* music = w.scene().find("Music");
+    ASSERT_TRUE(music);
+    auto sources = music->getComponents<AudioSource>();
+    ASSERT_EQ(sources.size(), 3u);
+    for (auto* s : sources) {
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_TRUE(s->loop);
+        EXPECT_LE(s->volume, 0.4f);
+    }
+    GameObject* panel = w.scene().find("Canvas/OptionsPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    w.input().keyDown("o");
+    w.frame();
+    EXPECT_TRUE(panel->activeInHierarchy());
+    auto* slider = panel->find("VolumeSlider")->getComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 0.4f);
+    slider->setValue(0.1f);
+    w.frame();
+    EXPECT_FLOAT_EQ(w.settings.getFloat("volume"), 0.1f);
+    for (auto* s : sources) EXPECT_LE(s->volume, 0.1f);
+}
+
+TEST(CastleScene, ABudgetBringsEnemiesThatBringTheWallDown) {
+    test::TestWorld w;
+    w.buildCastle();
+    GameObject* up = w.scene().find("SpawnU");
+    auto* wall = up->getComponent<Spawn>()->wall.get();
+    up->getComponent<Spawn>()->dificulty(6);
+    w.frames(5);
+    EXPECT_FALSE(up->children().empty());
+    EXPECT_TRUE(w.runUntil([&] { return !wall->activeSelf(); }, 240));
+    int rubble = 0;
+    for (auto* g : w.scene().objects())
+        if (g->name().rfind("DestroyedWall1", 0) == 0) ++rubble;
+    EXPECT_EQ(rubble, 1);
+}
+
+}  // namespace
+}  // namespace bk
