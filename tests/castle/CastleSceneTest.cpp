@@ -67,6 +67,7 @@ TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     w.input().keyDown("o");
     w.frame();
     EXPECT_TRUE(panel->activeInHierarchy());
+    w.frame();
     auto* slider = panel->find("VolumeSlider")->getComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 0.4f);
     slider->setValue(0.1f);
