@@ -50,8 +50,9 @@ TEST(CastleScene, SpawnPointsFaceTheirWallSections) {
 TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     test::TestWorld w;
     w.buildCastle();
+    w.frames(3);   // the first run stores its own starting volume
     w.settings.setFloat("volume", 0.4f);
-    w.frames(3);
+    w.frames(2);
     GameObject* music = w.scene().find("Music");
     ASSERT_TRUE(music);
     auto sources = music->getComponents<AudioSource>();
