@@ -201,6 +201,13 @@ Collider& enemyBody(GameObject& g, const BodySetup& s, Health& h) {
     return *c;
 }
 
+/// A box for a moving mesh collider: its hull is eight corners, cheap for the physics to test.
+MeshPtr hullBox(Vector3 centre, Vector3 size) {
+    MeshBuilder b(0);
+    b.box(centre, size, Color{1, 1, 1});
+    return b.build();
+}
+
 MeshPtr shifted(MeshPtr m, float dy) {
     MeshBuilder b(0);
     b.push({0, dy, 0});
@@ -398,7 +405,7 @@ Template catapultTemplate() {
                 addRenderer(g, frame);
                 auto& h = g.addComponent<Health>();
                 auto& nav = g.addComponent<Navigate>();
-                enemyBody(g, {0, 0, 0, true, frame, "rock_hit", 4}, h);
+                enemyBody(g, {0, 0, 0, true, hullBox({0, y0 + 4.5f, 0}, {7, 9, 10}), "rock_hit", 4}, h);
                 GameObject& arm = part(g, "Arm", {0, y0 + 2.6f, -1.0f}, nullptr);
                 MeshBuilder a;
                 a.box({0, 0, -5}, {0.6f, 0.6f, 10}, kWood);
@@ -445,7 +452,7 @@ Template dragonTemplate() {
                 }
                 auto& h = g.addComponent<Health>();
                 auto& nav = g.addComponent<Navigate>();
-                enemyBody(g, {0, 0, 0, true, body, "death_dragon", 6}, h);
+                enemyBody(g, {0, 0, 0, true, hullBox({0, 0, 2}, {5, 5, 24}), "death_dragon", 6}, h);
                 nav.Ammo = fireBallTemplate();
                 auto& sounds = g.addComponent<EnemySounds>();
                 Log& log = g.scene().services().log;
