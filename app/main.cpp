@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "  --frames N            run N frames, then exit\n"
     "  --screenshot FILE     with --frames: write the last frame to FILE (PNG) before exiting\n"
     "  --headless            run without a window or sound (needs --script or --frames)\n"
-    "  --script FILE         with --headless: run the commands in FILE (see README.md)\n"
+    "  --script FILE         run the commands in FILE (see README.md); in the window\n"
+    "                        it can also take screenshots\n"
     "  --seed N              seed of the random source (default 1)\n"
     "  --dt SECONDS          time of every headless frame (default 1/60)\n"
     "  --settings FILE       keep the stored settings in FILE\n"
@@ -115,7 +116,6 @@ Parsed parseArgs(int argc, char** argv, bk::AppOptions& o) {
             return bad("unexpected argument '" + arg + "'");
         }
     }
-    if (!o.script.empty() && !o.headless) return bad("--script runs only with --headless");
     if (o.headless && o.script.empty() && !framesGiven) return bad("--headless needs --script FILE or --frames N");
     if (o.headless && !o.screenshot.empty()) return bad("--screenshot needs a window; drop --headless");
     if (!o.screenshot.empty() && !framesGiven) return bad("--screenshot needs --frames N");

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/VirtualGyro.h"
 #include "platform/physics/Physics.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/storage/FileSettings.h"
 #include "platform/ui/Ui.h"
 
@@ -65,6 +68,10 @@ public:
     int run(const SceneBuilder& build);
 
 private:
+    /// One frame of the window: events, sizes, the virtual gyroscope, the engine's frame.
+    void step(float seconds, DesktopPresenter& presenter);
+    /// Runs options_.script in the window, one fixed frame per script frame.
+    int runScript();
     void pollEvents();
     void setRelative(bool on);
     void updateGyro(float seconds);
@@ -81,6 +88,7 @@ private:
     VirtualGyroscope gyro_;
     ControllerGyro controller_;
     bool relative_ = false, running_ = true;
+    DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
 };
 
@@ -108,6 +116,14 @@ int DesktopApp::run(const SceneBuilder& build) {
     gyro_.applyTo(engine_.input().gyro());
     build(engine_);
 
+    presenter_ = &presenter;
+    if (!options_.script.empty()) {
+        int status = runScript();
+        setRelative(false);
+        engine_.setPresenter(nullptr);
+        return status;
+    }
+
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int status = 0;
@@ -116,11 +132,7 @@ int DesktopApp::run(const SceneBuilder& build) {
         auto seconds = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         if (frame == 0) seconds = 1.0f / 60.0f;
-        pollEvents();
-        updateSizes();
-        presenter.setSize(drawW_, drawH_);
-        updateGyro(seconds);
-        engine_.frame(seconds);
+        step(seconds, presenter);
         if (options_.frames > 0 && frame + 1 >= options_.frames) {
             if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, engine_.log()))
                 status = 1;
@@ -130,6 +142,38 @@ int DesktopApp::run(const SceneBuilder& build) {
     }
     setRelative(false);
     engine_.setPresenter(nullptr);
+    return status;
+}
+
+void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
+    pollEvents();
+    updateSizes();
+    presenter.setSize(drawW_, drawH_);
+    // A script sets the gyroscope itself; the mouse only aims in play.
+    if (options_.script.empty()) updateGyro(seconds);
+    engine_.frame(seconds);
+}
+
+int DesktopApp::runScript() {
+    std::ifstream in(options_.script);
+    if (!in) {
+        std::fprintf(stderr, "bowkeep: cannot read the script %s\n", options_.script.c_str());
+        return 2;
+    }
+    ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
+    bool drawn = false;
+    // The picture of a frame stays in the back buffer until the next frame begins, so a
+    // screenshot taken between frames shows the frame the script just ran.
+    runner.setFrameRunner([&] {
+        if (drawn) window_.swap();
+        step(options_.dt, *presenter_);
+        drawn = true;
+    });
+    runner.setScreenshotWriter([&](const std::string& file) {
+        return drawn && writeScreenshot(renderer_, drawW_, drawH_, file, engine_.log());
+    });
+    int status = runner.run(in, options_.script);
+    settings_->commit();
     return status;
 }
 

@@ -139,6 +139,17 @@ GameObject* Scene::find(std::string_view pathOrName) const {
     return nullptr;
 }
 
+GameObject* Scene::findPath(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto& g : objects_)
+        if (!g->destroyed_ && !g->parent_ && g->name_ == rootName) {
+            if (slash == std::string_view::npos) return g.get();
+            if (GameObject* hit = g->find(path.substr(slash + 1))) return hit;
+        }
+    return nullptr;
+}
+
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;
     for (auto& g : objects_)

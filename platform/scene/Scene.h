@@ -42,6 +42,9 @@ public:
     /// With a "/" the object at that path from a root (inactive ones too); otherwise the first
     /// active object of that name.
     GameObject* find(std::string_view pathOrName) const;
+    /// The object at a "/"-separated path of names from a root, active or not: the first root of
+    /// that name under which the rest of the path exists. A bare name is a root.
+    GameObject* findPath(std::string_view path) const;
     /// Root objects in creation order.
     std::vector<GameObject*> roots() const;
     /// Every live object in creation order.

@@ -170,7 +170,9 @@ void addInspectorField(InspectedPart& part, const Inspector::Field& f) {
         bool composite = std::holds_alternative<Vector3>(sample) || std::holds_alternative<Color>(sample);
         part.fields.push_back(out);
         if (composite) {
-            for (auto& [key, value] : out.get().items()) {
+            // Keep the sample alive while its items are walked: a range over a temporary's items dangles.
+            json components = out.get();
+            for (auto& [key, value] : components.items()) {
                 (void)value;
                 auto whole = out.get;
                 part.fields.push_back({f.name + "." + key, [whole, key] { return whole()[key]; }, {}, true});

@@ -168,7 +168,8 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
 }
 
 void ScriptRunner::frame() {
-    engine_.frame(dt_);
+    if (frameRunner_) frameRunner_();
+    else engine_.frame(dt_);
     ++frames_;
 }
 
@@ -178,17 +179,8 @@ void ScriptRunner::frames(int n) {
 
 GameObject& ScriptRunner::object(const ScriptToken& pathToken) {
     const std::string& path = pathToken.text;
-    size_t slash = path.find('/');
-    std::string rootName = path.substr(0, slash);
-    GameObject* root = nullptr;
-    for (GameObject* g : engine_.scene().roots())
-        if (!g->isDestroyed() && g->name() == rootName) {
-            root = g;
-            break;
-        }
-    GameObject* found = root;
-    if (root && slash != std::string::npos) found = root->find(std::string_view(path).substr(slash + 1));
-    if (!found || found->isDestroyed()) fail("no object at path " + quote(path));
+    GameObject* found = engine_.scene().findPath(path);
+    if (!found) fail("no object at path " + quote(path));
     return *found;
 }
 
@@ -229,6 +221,10 @@ void ScriptRunner::runCommand(const Tokens& t) {
         out_ << dumpJson(treeJson(engine_.scene())) << "\n";
     } else if (cmd == "setting") {
         cmdSetting(t);
+    } else if (cmd == "screenshot") {
+        wantArgs(t, 2, "screenshot FILE");
+        if (!screenshot_) fail("screenshot needs the windowed game; run the script without --headless");
+        if (!screenshot_(t[1].text)) fail("cannot write the screenshot " + quote(t[1].text));
     } else {
         fail("unknown command " + quote(cmd));
     }

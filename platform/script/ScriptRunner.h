@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     int run(std::istream& in, const std::string& name);
     /// Frames run so far.
     int framesRun() const { return frames_; }
+
+    /// Runs one frame instead of engine.frame(dt) (the windowed game also draws and polls events).
+    void setFrameRunner(std::function<void()> f) { frameRunner_ = std::move(f); }
+    /// Makes `screenshot FILE` write the last drawn frame; returns false when it could not.
+    /// Without one (headless), the command stops the run with a message.
+    void setScreenshotWriter(std::function<bool(const std::string&)> f) { screenshot_ = std::move(f); }
 
 private:
     struct Failure {
@@ -58,6 +65,8 @@ private:
     std::ostream& err_;
     int frames_ = 0;
     Vector2 lastTouch_;
+    std::function<void()> frameRunner_;
+    std::function<bool(const std::string&)> screenshot_;
 };
 
 }  // namespace bk

@@ -76,7 +76,6 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         {"--dt -1 --headless --frames 1", 2, "--dt wants a time above 0"},
         {"--seed=abc", 2, "--seed wants a whole number"},
         {"--headless", 2, "--headless needs --script FILE or --frames N"},
-        {"--script x.txt", 2, "--script runs only with --headless"},
         {"stray", 2, "unexpected argument 'stray'"},
     };
     for (const Case& c : cases) {
@@ -116,6 +115,7 @@ TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
     const Case cases[] = {
         {"frames 1\nfly away\n", 2, ":2: unknown command \"fly\""},
         {"print \"No Such/Object\"\n", 2, ":1: no object at path \"No Such/Object\""},
+        {"frames 1\nscreenshot shot.png\n", 2, ":2: screenshot needs the windowed game"},
         {"tree\nexpect Terrain GameObject.active == false\n", 1,
          ":2: expectation failed: expect Terrain GameObject.active == false (found true)"},
     };

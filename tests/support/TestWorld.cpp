@@ -48,7 +48,7 @@ void TestWorld::tap(float x, float y) {
 }
 
 bool TestWorld::press(const std::string& path) {
-    GameObject* g = scene().find(path);
+    GameObject* g = scene().findPath(path);
     if (!g) return false;
     std::optional<Vector2> at = pressPoint(*g, input().screen());
     if (!at) return false;
