@@ -42,6 +42,7 @@ protected:
         cam.setTag("MainCamera");
         cam.addComponent<Camera>();
         cam.transform().setPosition({0, 5, -10});
+        cam.addComponent<Rigidbody>().setVelocity({0, -2, 0});  // a computed vector field
         world.create("Camera Container", &cam);
 
         GameObject& canvas = world.create("HUD");
@@ -82,7 +83,8 @@ TEST_F(ScriptRunnerTest, PrintsFieldsAsJson) {
                   "print HUD/Money Text.text\n"
                   "print HUD/Add Counter\n"
                   "print \"Main Camera/Camera Container\" GameObject.activeInHierarchy\n"
-                  "print HUD/Add Image.color.a\n"),
+                  "print HUD/Add Image.color.a\n"
+                  "print \"Main Camera\" Rigidbody.velocity.y\n"),
               0)
         << err.str();
     EXPECT_EQ(out.str(),
@@ -91,7 +93,8 @@ TEST_F(ScriptRunnerTest, PrintsFieldsAsJson) {
               "\"Gold: 11\"\n"
               "{\"count\":0,\"speed\":1.5,\"label\":\"none\",\"target\":{\"x\":1.0,\"y\":2.0,\"z\":3.0},\"enabled\":true}\n"
               "true\n"
-              "1.0\n");
+              "1.0\n"
+              "-2.0\n");
 }
 
 TEST_F(ScriptRunnerTest, SetCallPressAndSliderChangeTheScene) {
