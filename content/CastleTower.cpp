@@ -37,7 +37,8 @@ MeshPtr towerMesh() {
         for (float y : {9.0f, 18.0f, 26.0f}) b.box({0, y, 7.45f - y * 0.025f}, {0.7f, 2.4f, 0.3f}, kWindow);
         b.pop();
     }
-    // Four turrets on the diagonals, clear of the four approaches, with cone roofs.
+    // Four turrets on the diagonals, clear of the four approaches. Their tops stay at the parapet's
+    // height: anything taller beside the archer hides the ends of the wall sections below.
     for (int i = 0; i < 4; ++i) {
         float a = (90.0f * static_cast<float>(i) + 45) * 3.14159265f / 180;
         Vector3 c{8.0f * std::sin(a), 0, 8.0f * std::cos(a)};
@@ -45,7 +46,12 @@ MeshPtr towerMesh() {
         b.cylinder(c + Vector3{0, 26, 0}, 2.0f, 8, 8, kStone);
         b.box(c + Vector3{std::sin(a) * 1.9f, 30, std::cos(a) * 1.9f}, {0.5f, 1.6f, 0.5f}, kWindow);
         b.cylinder(c + Vector3{0, 34, 0}, 2.3f, 0.5f, 8, kStoneDark);
-        b.cone(c + Vector3{0, 34.5f, 0}, 2.5f, 7.5f, 8, kRoof);
+        b.push(c);
+        crenellate(b, 1.9f, 34.5f, 6, {0.9f, 1.0f, 0.6f}, kStone);
+        b.pop();
+        // A banner pole with a pennant in the roof colour marks each turret from afar.
+        b.cylinder(c + Vector3{0, 34.5f, 0}, 0.08f, 4.5f, 5, kStoneDark);
+        b.box(c + Vector3{0.5f, 38.4f, 0}, {1.0f, 0.6f, 0.05f}, kRoof);
     }
     // A door on the up side.
     b.box({0, 2.5f, 7.75f}, {3, 5, 0.4f}, Color{0.36f, 0.24f, 0.14f});

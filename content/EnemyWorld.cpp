@@ -72,9 +72,11 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
     const Transform& at = section.transform();
     const Quaternion facing = at.rotation();
 
-    // The bar floats above the section's middle, facing the tower; 100 health spans 60 units.
+    // The bar floats over the section's tower side, facing the tower, low enough to read as the
+    // section's own and clear of the taller levels; 100 health spans 60 units.
     GameObject& barRoot = scene.createObject("WallHealth" + s);
-    barRoot.transform().setPosition(at.position() + Vector3{0, top.y + 7, 0});
+    Vector3 towardTower = Vector3{-at.position().x, 0, -at.position().z}.normalized();
+    barRoot.transform().setPosition(at.position() + towardTower * 6.0f + Vector3{0, 15, 0});
     barRoot.transform().setRotation(facing);
     barRoot.transform().setLocalScale({0.6f, 0.6f, 0.6f});
     GameObject& bar = scene.createObject("Bar", &barRoot);

@@ -1,11 +1,14 @@
 // The real program draws the castle from the tower under a virtual X server (or SDL's offscreen
-// driver): sky above, ground in the middle, the tower's roofs and the wall at the bottom.
+// driver), looking 30 degrees down: sky in a strip at the top, the ground, the up side's wall,
+// and the tower's own parapet at the bottom.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -34,18 +37,15 @@ Patch average(const unsigned char* px, int w, int h, float fx, float fy) {
 }
 
 TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
-    // BOWKEEP_BIN names the program; without it, the one built beside this test program.
-    std::string bin = std::getenv("BOWKEEP_BIN") ? std::getenv("BOWKEEP_BIN") : "";
-    if (bin.empty()) {
-        std::error_code ec;
-        bin = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bowkeep").string();
-    }
+    std::string bin = BOWKEEP_PROGRAM;
     ASSERT_TRUE(std::filesystem::exists(bin)) << "the program under test is missing: " << bin;
-    std::string shot = testing::TempDir() + "bowkeep_shot.png";
+    std::string shot = testing::TempDir() + "bowkeep_shot.png", script = testing::TempDir() + "bowkeep_shot.txt";
     std::remove(shot.c_str());
+    // The phone tilted 30 degrees forward from upright: AngleAxis(60, device x).
+    std::ofstream(script) << "gyro attitude 0.5 0 0 0.8660254\nframes 20\nscreenshot \"" << shot << "\"\n";
     // In sanitizer builds the system's GL and D-Bus libraries keep a few bytes until exit;
     // the program's own memory is checked by the other tests.
-    std::string args = std::string(" env ASAN_OPTIONS=detect_leaks=0 \"") + bin + "\" --window 640x360 --frames 20 --screenshot \"" + shot +
+    std::string args = std::string(" env ASAN_OPTIONS=detect_leaks=0 \"") + bin + "\" --window 640x360 --script \"" + script +
                        "\" --settings \"" + testing::TempDir() + "bowkeep_shot_settings.json\" 2>/dev/null";
     int rc = -1;
     if (onPath("xvfb-run") && onPath("Xvfb")) rc = std::system(("xvfb-run -a -s \"-screen 0 1280x720x24\"" + args).c_str());
@@ -58,20 +58,21 @@ TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 360);
 
-    Patch sky = average(px, w, h, 0.2f, 0.1f), ground = average(px, w, h, 0.35f, 0.7f),
-          roof = average(px, w, h, 0.25f, 0.95f), wall = average(px, w, h, 0.5f, 0.97f);
+    Patch sky = average(px, w, h, 0.5f, 0.02f), ground = average(px, w, h, 0.3f, 0.45f),
+          wall = average(px, w, h, 0.5f, 0.62f), parapet = average(px, w, h, 0.5f, 0.97f);
     // Sky: blue and bright.
     EXPECT_GT(sky.b, sky.r + 40);
     EXPECT_GT(sky.b, 170);
     // Ground: grass green.
     EXPECT_GT(ground.g, ground.r + 20);
     EXPECT_GT(ground.g, ground.b + 40);
-    // The tower's turret roof on the lower left: red.
-    EXPECT_GT(roof.r, roof.g + 50);
-    EXPECT_GT(roof.r, roof.b + 50);
-    // The palisade of the up side's wall at the bottom: brown wood.
+    // The palisade of the up side's wall: brown wood.
     EXPECT_GT(wall.r, wall.b + 25);
     EXPECT_LT(wall.g, 160);
+    // The tower's parapet right below the archer: light grey stone.
+    EXPECT_GT(parapet.r, 140);
+    EXPECT_LT(std::abs(parapet.r - parapet.b), 30);
+    EXPECT_LT(std::abs(parapet.g - parapet.b), 30);
     stbi_image_free(px);
 }
 
