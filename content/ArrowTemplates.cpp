@@ -1,6 +1,7 @@
 #include "content/ArrowTemplates.h"
 
 #include "content/BowModels.h"
+#include "content/MeshBuilder.h"
 #include "game/bow/RotateOilArrow.h"
 #include "game/bow/Stick.h"
 #include "platform/physics/Physics.h"
@@ -30,18 +31,27 @@ void arrowBody(GameObject& g, bool withStick) {
     capsule.height = 1.3f;
     capsule.direction = 2;
     auto& trail = g.addComponent<TrailRenderer>();
-    trail.time = 0.35f;
-    trail.startWidth = 0.06f;
+    // Wide and bright enough to follow from the tower: a flying arrow is seen almost end-on.
+    trail.time = 0.4f;
+    trail.startWidth = 0.3f;
     trail.endWidth = 0;
-    trail.startColor = Color{1, 1, 1, 0.55f};
+    trail.startColor = Color{1, 1, 1, 0.7f};
     trail.endColor = Color{1, 1, 1, 0};
     g.addComponent<Stick>();
+}
+
+/// The loosed arrow's model: the nocked one drawn thicker and a little longer, so that it still
+/// reads at 60 to 150 units (the collider keeps the real, thin size).
+MeshPtr flyingArrowMesh() {
+    MeshBuilder b(0);
+    b.push({}, {}, {2.6f, 2.6f, 1.6f}).append(*arrowMesh(false)).pop();
+    return b.build();
 }
 
 }  // namespace
 
 Template arrowTemplate() {
-    MeshPtr mesh = arrowMesh(false);
+    MeshPtr mesh = flyingArrowMesh();
     return {"Arrow", [mesh](GameObject& g) {
                 g.setTag("Arrow");
                 arrowBody(g, true);
@@ -50,7 +60,7 @@ Template arrowTemplate() {
 }
 
 Template flameArrowTemplate() {
-    MeshPtr mesh = arrowMesh(false);
+    MeshPtr mesh = flyingArrowMesh();
     return {"FlameArrow", [mesh](GameObject& g) {
                 g.setTag("Arrow");
                 arrowBody(g, true);
