@@ -218,7 +218,8 @@ void DesktopApp::pollEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                // A click on the scene (not on a button) captures the mouse for aiming.
+                // A click on the scene (not on a button) captures the mouse for aiming; that click
+                // only captures, it does not draw the bow (its button-up finds no touch to end).
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !relative_ &&
                     options_.frames < 0) {
                     int ww = 1, wh = 1;
@@ -226,7 +227,6 @@ void DesktopApp::pollEvents() {
                     Vector2 p{e.button.x * static_cast<float>(drawW_) / static_cast<float>(ww),
                               e.button.y * static_cast<float>(drawH_) / static_cast<float>(wh)};
                     if (!overUi(engine_.scene(), p, drawW_, drawH_)) {
-                        mapper_.handle(e, input);
                         setRelative(true);
                         continue;
                     }
