@@ -11,22 +11,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
+#include "tests/support/InspectField.h"
 #include "tests/support/TestWorld.h"
 
 namespace bk::test {
-
-/// A field of a component as its inspect() lists it; tests reach private state as scripts do.
-template <class T>
-T& fieldOf(Component& c, std::string_view name) {
-    Inspector in;
-    c.inspect(in);
-    for (const auto& f : in.fields())
-        if (f.name == name)
-            if (auto* p = std::get_if<T*>(&f.ptr); p && *p) return **p;
-    ADD_FAILURE() << c.typeName() << " lists no field " << name;
-    static T none{};
-    return none;
-}
 
 /// An enemy body as the templates make it, without a model: tag, renderer with outline
 /// properties, rigid body without gravity, capsule (or mesh) collider, Navigate, Health, animator.
