@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "content/CastleScene.h"
 #include "platform/app/App.h"
+#include "platform/core/Paths.h"
 #include "platform/physics/Physics.h"
 
 namespace {
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
         case Parsed::Bad: return 2;
         case Parsed::Run: break;
     }
+    if (std::error_code ec; !std::filesystem::is_directory(bk::assetDir(), ec))
+        std::fprintf(stderr, "bowkeep: warning: no game assets at %s (set BOWKEEP_ASSETS to their folder); "
+                             "the game runs without sounds, music, fonts and icons\n", bk::assetDir().c_str());
     if (options.headless) {
         // The headless backend sits below the physics library, so the world is installed here.
         return bk::runHeadless(options, [](bk::Engine& e) {
