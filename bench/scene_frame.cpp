@@ -1,19 +1,49 @@
 // The cost of one frame of the castle scene drawn at 1280x720 (Xvfb or SDL's offscreen driver):
-// scene update, drawing with OpenGL and the buffer swap.
+// scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
+// every kind in view in front of the tower. BK_BENCH_SHOT=PREFIX writes the first measured frame
+// of each run as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to look at what was measured.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "content/CastleScene.h"
+#include "content/EnemyTemplates.h"
+#include "game/enemies/Navigate.h"
+#include "game/enemies/ShieldKnightGetWall.h"
 #include "platform/ads/AdService.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
+#include "platform/input/Input.h"
+#include "platform/input/sdl/VirtualGyro.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 
 namespace {
+
+using namespace bk;
+
+/// Enemies of every kind (mostly foot soldiers, as the rounds send them) spread 60 to 150 units
+/// out in front of the tower, where the main camera looks (+z), attacking the wall before them.
+void addEnemies(Engine& engine, int n) {
+    Scene& scene = engine.scene();
+    GameObject* spawn = scene.find("SpawnU");
+    GameObject* wall = scene.find("WallU");
+    const Template kinds[] = {vilagerTemplate(), knightTemplate(), shieldKnightWholeTemplate(), vilagerTemplate(),
+                              knightTemplate(),  horseTemplate(),  catapultTemplate(),         dragonTemplate()};
+    for (int i = 0; i < n; ++i) {
+        float z = 60 + 90 * static_cast<float>((i * 53) % n) / static_cast<float>(n);
+        float x = (static_cast<float>((i * 37) % 101) / 100.0f - 0.5f) * z * 1.1f;
+        GameObject* e = scene.instantiate(kinds[i % 8], {x, 0, z}, Quaternion::euler(0, 180, 0), spawn);
+        if (!e || !wall) continue;
+        if (auto* g = e->getComponent<ShieldKnightGetWall>()) g->GetWall(wall);
+        else if (auto* nav = e->getComponent<Navigate>()) nav->GetWall(wall);
+    }
+}
 
 void BM_CastleFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -22,41 +52,67 @@ void BM_CastleFrame(benchmark::State& state) {
         return;
     }
     {
-        bk::DesktopWindow window;
+        DesktopWindow window;
         std::string error;
         if (!window.open(1280, 720, false, &error)) {
             state.SkipWithError(error.c_str());
         } else {
             SDL_GL_SetSwapInterval(0);
-            bk::Engine engine(1);
-            bk::MemorySettings settings;
-            bk::OfflineAds ads;
+            Engine engine(1);
+            MemorySettings settings;
+            OfflineAds ads;
             engine.setSettings(&settings);
             engine.setAds(&ads);
-            bk::installPhysics(engine, bk::makeBulletWorld());
-            bk::GlRenderer renderer;
-            bk::AlAudio audio(engine.log());   // not opened: silent
+            installPhysics(engine, makeBulletWorld());
+            GlRenderer renderer;
+            AlAudio audio(engine.log());   // not opened: silent
             if (!renderer.init(engine.log(), &error)) state.SkipWithError(error.c_str());
-            bk::DesktopPresenter presenter(renderer, audio);
+            DesktopPresenter presenter(renderer, audio);
             int w = 0, h = 0;
             window.drawableSize(w, h);
             presenter.setSize(w, h);
             engine.input().screen().width = w;
             engine.input().screen().height = h;
             engine.setPresenter(&presenter);
-            engine.services().quality.setLevel(static_cast<int>(state.range(0)));
-            bk::buildCastleScene(engine);
-            for (int i = 0; i < 10; ++i) engine.frame(1.0f / 60.0f), window.swap();
+            const int level = static_cast<int>(state.range(0)), enemies = static_cast<int>(state.range(1));
+            engine.services().quality.setLevel(level);
+            buildCastleScene(engine);
+            addEnemies(engine, enemies);
+            VirtualGyroscope gyro;   // level along +z, tilted down onto the field
+            gyro.turn(0, -18, 0);
+            gyro.applyTo(engine.input().gyro());
+            for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60.0f), window.swap();   // grown in and settled
+            if (const char* shot = std::getenv("BK_BENCH_SHOT")) {
+                engine.frame(1.0f / 60.0f);
+                std::string file = std::string(shot) + "-" + std::to_string(enemies) + "-" + std::to_string(level) + ".ppm";
+                std::vector<unsigned char> rgb = renderer.readPixels(w, h);
+                if (FILE* f = std::fopen(file.c_str(), "wb")) {
+                    std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+                    std::fwrite(rgb.data(), 1, rgb.size(), f);
+                    std::fclose(f);
+                }
+                window.swap();
+            }
             for (auto _ : state) {
                 engine.frame(1.0f / 60.0f);
                 window.swap();
             }
+            state.counters["enemies"] = enemies;
             engine.setPresenter(nullptr);
         }
     }
     SDL_Quit();
 }
-BENCHMARK(BM_CastleFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CastleFrame)
+    ->ArgNames({"quality", "enemies"})
+    ->Args({0, 0})
+    ->Args({3, 0})
+    ->Args({5, 0})
+    ->Args({0, 200})
+    ->Args({3, 200})
+    ->Args({5, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -19,7 +19,8 @@ namespace bk {
     X(GenFramebuffers) X(BindFramebuffer) X(FramebufferRenderbuffer) X(GenRenderbuffers)               \
     X(BindRenderbuffer) X(RenderbufferStorageMultisample) X(BlitFramebuffer)                           \
     X(CheckFramebufferStatus) X(DeleteFramebuffers) X(DeleteRenderbuffers) X(DeleteTextures)           \
-    X(DeleteProgram) X(DeleteShader) X(GetString) X(GetIntegerv) X(ReadBuffer)
+    X(DeleteProgram) X(DeleteShader) X(GetString) X(GetIntegerv) X(ReadBuffer)                         \
+    X(DrawElementsInstanced) X(VertexAttribDivisor) X(BufferSubData)
 
 /// Pointers to the GL entry points (members named without the "gl" prefix: gl.Clear(...)).
 struct GlApi {

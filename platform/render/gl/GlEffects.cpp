@@ -58,13 +58,14 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
         }
     }
     float reach = terrain->detailObjectDistance * detail.detailDistance + kCell * 0.71f;
-    Material m;
-    Mat4 identity;
+    useLit(detail.pixelLighting, 0);
+    if (current_ == &litPixel_) gl.Uniform1i(litPixel_.loc("uWater"), 0);
+    gl.FrontFace(GL_CW);
     for (const DetailCell& c : detailCells_) {
         Vector3 d = c.center - v.eye;
         if (d.x * d.x + d.z * d.z > reach * reach) continue;
         if (Vector3::dot(d, v.forward) < -kCell) continue;
-        drawMesh(c.mesh, identity, m, 0);
+        drawInstances(c.mesh, identity_, 1);
     }
 }
 

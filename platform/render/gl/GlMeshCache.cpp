@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/render/gl/GlInstances.h"
+
 namespace bk {
 
 GlMeshCache::~GlMeshCache() {
@@ -49,6 +51,7 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    GlInstances::enable();
     gl.BindVertexArray(0);
     g.count = static_cast<GLsizei>(m.indices.size());
     return entries_[mesh.get()] = g;

@@ -30,6 +30,7 @@ private:
 
 /// The shaders of the renderer (GLSL ES 3.00 bodies without the version line).
 namespace shaders {
+extern const char* kLitShared;
 extern const char* kLitVertex;
 extern const char* kLitFragment;
 extern const char* kSkyVertex;

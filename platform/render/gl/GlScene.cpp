@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/scene/Scene.h"
 
@@ -24,6 +25,12 @@ float maxScale(const Mat4& m) {
     float sz = Vector3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.magnitude();
     return std::max({sx, sy, sz});
 }
+
+float determinant3(const Mat4& m) {
+    return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+           m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+           m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+}
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
@@ -35,7 +42,14 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::init(std::string* error) {
-    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, {"aPos", "aNormal", "aColor"}, error)) return false;
+    const std::initializer_list<const char*> litAttributes = {
+        "aPos", "aNormal", "aColor", "iModel0", "iModel1", "iModel2", "iModel3", "iNormal0", "iNormal1", "iNormal2",
+        "iTint", "iOutlineColor", "iOutline"};
+    for (bool perPixel : {false, true}) {
+        std::string head = std::string(perPixel ? "#define PER_PIXEL 1\n" : "") + shaders::kLitShared;
+        std::string vs = head + shaders::kLitVertex, fs = head + shaders::kLitFragment;
+        if (!(perPixel ? litPixel_ : litVertex_).build(vs.c_str(), fs.c_str(), litAttributes, error)) return false;
+    }
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, {"aPos"}, error)) return false;
     if (!sprite_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"aPos", "aUv", "aColor"}, error)) return false;
     textures_.create();
@@ -93,12 +107,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.DepthMask(GL_TRUE);
-    if (camera.clear == CameraClear::Sky) {
-        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawSky(v, detail);
-    } else {
-        gl.Clear(GL_DEPTH_BUFFER_BIT);
-    }
+    gl.Clear(camera.clear == CameraClear::Sky ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> opaque, transparent;
     for (GameObject* g : scene.objects()) {
@@ -111,51 +120,69 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         float radius = (m.boundsMax - m.boundsMin).magnitude() * 0.5f * maxScale(model);
         float along = Vector3::dot(c - v.eye, v.forward);
         if (along < -radius || along > camera.farClip + radius) continue;
+        // Outside the view's sides: the frustum's side planes, widened by the bounding sphere.
+        Vector3 d = c - v.eye;
+        float sx = std::fabs(Vector3::dot(d, v.right)), sy = std::fabs(Vector3::dot(d, v.up));
+        float slackX = radius * std::sqrt(1 + v.tanY * v.aspect * v.tanY * v.aspect);
+        float slackY = radius * std::sqrt(1 + v.tanY * v.tanY);
+        if (sx > along * v.tanY * v.aspect + slackX || sy > along * v.tanY + slackY) continue;
         float dist = Vector3::distance(c, v.eye);
-        (r->materials[0].transparent ? transparent : opaque).push_back({r, model, dist});
+        (r->materials[0].transparent ? transparent : opaque)
+            .push_back({r, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0});
     }
 
-    lit_.use();
-    setLitFrame(v, scene, detail);
+    instances_.clear();
+    identity_ = instances_.add(Mat4{}, Color::white(), Color::clear(), 0);
+    makeBatches(opaque, detail.outlines);
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    transparentBatches_.clear();
+    for (const Item& it : transparent) {
+        const Material& m = it.renderer->materials[0];
+        size_t i = instances_.add(it.model, m.color, Color::clear(), 0);
+        transparentBatches_.push_back({it.renderer, i, 1, it.distance, it.mode, it.mirrored});
+    }
+    instances_.upload();
+
+    current_ = nullptr;
+    for (GlProgram* p : {&litVertex_, &litPixel_}) {
+        p->use();
+        setLitFrame(*p, v, scene, detail);
+    }
     gl.Enable(GL_CULL_FACE);
-    gl.FrontFace(GL_CW);  // our meshes face where cross(b − a, c − a) points; seen through a left-handed view
     gl.CullFace(GL_BACK);
     gl.Disable(GL_BLEND);
-    for (const Item& it : opaque) drawMesh(it.renderer->mesh, it.model, it.renderer->materials[0], it.renderer->materials[0].unlit ? 1 : 0);
-
-    // Outlines: the back faces pushed out along their normals.
-    if (detail.outlines) {
-        gl.CullFace(GL_FRONT);
-        for (const Item& it : opaque) {
-            const Material& m = it.renderer->materials[0];
-            if (m.getFloat("_Outline") > 0 && m.getColor("_OutlineColor").a > 0) drawMesh(it.renderer->mesh, it.model, m, 2);
-        }
-        gl.CullFace(GL_BACK);
-    }
+    for (const Batch& b : batches_) drawBatch(b, detail);
+    // Outlines: the back faces pushed out along their normals, behind the model.
+    gl.CullFace(GL_FRONT);
+    for (const Batch& b : outlineBatches_) drawBatch(b, detail);
+    gl.CullFace(GL_BACK);
+    gl.FrontFace(GL_CW);
     drawDetail(scene, v, detail, camera.cullingMask);
+    if (camera.clear == CameraClear::Sky) drawSky(v, detail);   // only where nothing opaque was drawn
 
-    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    gl.Enable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
-    lit_.use();
-    for (const Item& it : transparent) drawMesh(it.renderer->mesh, it.model, it.renderer->materials[0], it.renderer->materials[0].unlit ? 1 : 0);
+    current_ = nullptr;
+    for (const Batch& b : transparentBatches_) drawBatch(b, detail);
+    gl.FrontFace(GL_CW);
     gl.Disable(GL_CULL_FACE);
     drawSprites(scene, v, camera.cullingMask);
     gl.DepthMask(GL_TRUE);
     gl.Disable(GL_BLEND);
 }
 
-void GlSceneRenderer::setLitFrame(const View& v, const Scene& scene, const RenderDetail& detail) {
-    gl.UniformMatrix4fv(lit_.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
-    uniform3(lit_.loc("uSunDir"), sunDir_);
-    uniform3(lit_.loc("uSunColor"), sunColor_ * 0.78f);
-    uniform3(lit_.loc("uSkyAmbient"), kSkyAmbient);
-    uniform3(lit_.loc("uGroundAmbient"), kGroundAmbient);
-    uniform3(lit_.loc("uFogColor"), kFog);
-    gl.Uniform2f(lit_.loc("uFog"), kFogStart, kFogEnd);
-    uniform3(lit_.loc("uCamPos"), v.eye);
-    gl.Uniform1i(lit_.loc("uTex"), 0);
+void GlSceneRenderer::setLitFrame(GlProgram& lit, const View& v, const Scene& scene, const RenderDetail& detail) {
+    gl.UniformMatrix4fv(lit.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
+    uniform3(lit.loc("uSunDir"), sunDir_);
+    uniform3(lit.loc("uSunColor"), sunColor_ * 0.78f);
+    uniform3(lit.loc("uSkyAmbient"), kSkyAmbient);
+    uniform3(lit.loc("uGroundAmbient"), kGroundAmbient);
+    uniform3(lit.loc("uFogColor"), kFog);
+    gl.Uniform2f(lit.loc("uFog"), kFogStart, kFogEnd);
+    uniform3(lit.loc("uCamPos"), v.eye);
+    gl.Uniform1i(lit.loc("uTex"), 0);
 
     // The nearest point lights (flames).
     struct Pl {
@@ -178,9 +205,9 @@ void GlSceneRenderer::setLitFrame(const View& v, const Scene& scene, const Rende
         pos[i * 4] = l.pos.x, pos[i * 4 + 1] = l.pos.y, pos[i * 4 + 2] = l.pos.z, pos[i * 4 + 3] = std::max(l.range, 0.01f);
         col[i * 3] = l.color.x, col[i * 3 + 1] = l.color.y, col[i * 3 + 2] = l.color.z;
     }
-    gl.Uniform1i(lit_.loc("uLightCount"), n);
-    gl.Uniform4fv(lit_.loc("uLightPos"), 8, pos);
-    gl.Uniform3fv(lit_.loc("uLightColor"), 8, col);
+    gl.Uniform1i(lit.loc("uLightCount"), n);
+    gl.Uniform4fv(lit.loc("uLightPos"), 8, pos);
+    gl.Uniform3fv(lit.loc("uLightColor"), 8, col);
 }
 
 void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
@@ -198,31 +225,6 @@ void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
     gl.BindVertexArray(skyVao_);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     gl.DepthMask(GL_TRUE);
-}
-
-void GlSceneRenderer::drawMesh(const MeshPtr& mesh, const Mat4& model, const Material& m, int mode) {
-    const GlMeshCache::Gpu& g = meshes_.get(mesh);
-    if (g.count == 0) return;
-    float nm[9];
-    model.normalMatrix(nm);
-    gl.UniformMatrix4fv(lit_.loc("uModel"), 1, GL_FALSE, model.m);
-    gl.UniformMatrix3fv(lit_.loc("uNormalMat"), 1, GL_FALSE, nm);
-    gl.Uniform4f(lit_.loc("uTint"), m.color.r, m.color.g, m.color.b, m.color.a);
-    gl.Uniform1i(lit_.loc("uMode"), mode);
-    gl.Uniform1f(lit_.loc("uOutline"), mode == 2 ? m.getFloat("_Outline") : 0.0f);
-    if (mode == 2) {
-        Color oc = m.getColor("_OutlineColor");
-        gl.Uniform4f(lit_.loc("uOutlineColor"), oc.r, oc.g, oc.b, oc.a);
-    }
-    bool water = mode != 2 && m.texture == "water";
-    gl.Uniform1i(lit_.loc("uWater"), water ? 1 : 0);
-    if (water) {
-        gl.ActiveTexture(GL_TEXTURE0);
-        gl.BindTexture(GL_TEXTURE_2D, textures_.get("water"));
-        gl.Uniform2f(lit_.loc("uTexOffset"), m.mainTextureOffset.x, m.mainTextureOffset.y);
-    }
-    gl.BindVertexArray(g.vao);
-    gl.DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace bk

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Components.h"
+#include "platform/render/gl/GlInstances.h"
 #include "platform/render/gl/GlMath.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
@@ -35,20 +36,39 @@ private:
         const MeshRenderer* renderer;
         Mat4 model;
         float distance;
+        int mode;        ///< 0 lit, 1 unlit
+        bool mirrored;   ///< the world matrix turns the mesh inside out (a negative scale)
+    };
+    /// A run of instances drawing one mesh the same way.
+    struct Batch {
+        const MeshRenderer* renderer;   ///< the first item's (mesh, material's water)
+        size_t first, count;
+        float nearest;
+        int mode;
+        bool mirrored;
     };
     struct View {
         Mat4 viewProj;
         Vector3 eye, right, up, forward;
         float tanY, aspect;
     };
-    void setLitFrame(const View& v, const Scene& scene, const RenderDetail& detail);
+    void setLitFrame(GlProgram& p, const View& v, const Scene& scene, const RenderDetail& detail);
     void drawSky(const View& v, const RenderDetail& detail);
-    void drawMesh(const MeshPtr& mesh, const Mat4& model, const Material& m, int mode);
+    void makeBatches(std::vector<Item>& opaque, bool outlines);
+    void drawBatch(const Batch& b, const RenderDetail& detail);
+    /// Makes the lit program of this quality (or the per-pixel one) current, drawing in `mode`.
+    void useLit(bool perPixel, int mode);
+    void drawInstances(const MeshPtr& mesh, size_t first, size_t count);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     void drawSprites(const Scene& scene, const View& v, unsigned mask);
     void flushSprites(GLuint texture, bool additive);
 
-    GlProgram lit_, sky_, sprite_;
+    GlProgram litVertex_, litPixel_, sky_, sprite_;
+    GlProgram* current_ = nullptr;
+    int currentMode_ = -1;
+    GlInstances instances_;
+    std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
+    size_t identity_ = 0;   ///< the instance of the detail cells (no transform, no tint)
     GlMeshCache meshes_;
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;

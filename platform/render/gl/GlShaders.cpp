@@ -2,99 +2,127 @@
 
 namespace bk::shaders {
 
-// Flat-shaded meshes: sun, sky ambient, point lights (flames), distance fog, scrolling water and
-// an outline pass that pushes the surface out along its normal in screen space.
+// Flat-shaded meshes drawn instanced: sun, sky ambient, point lights (flames), distance fog,
+// scrolling water and an outline pass that pushes the surface out along its normal in screen
+// space. kLitShared is put before both stages; built with PER_PIXEL the light and fog are worked
+// out for every pixel (and water shines), without it once per vertex, which on flat-shaded faces
+// differs only in how the flames' light falls off across a large face.
+const char* kLitShared = R"(
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCamPos;
+uniform vec2 uFog;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec3 uLightColor[8];
+uniform int uMode;
+vec3 lightAt(vec3 n, vec3 world) {
+    float sun = max(dot(n, uSunDir), 0.0);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * sun;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        vec3 d = uLightPos[i].xyz - world;
+        float l = length(d);
+        float att = clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0);
+        light += uLightColor[i] * att * att * (0.35 + 0.65 * max(dot(n, d / max(l, 1e-4)), 0.0));
+    }
+    return light;
+}
+float fogAt(vec3 world) {
+    return clamp((length(world - uCamPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+}
+)";
+
 const char* kLitVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
 in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
+in vec4 iModel0;
+in vec4 iModel1;
+in vec4 iModel2;
+in vec4 iModel3;
+in vec3 iNormal0;
+in vec3 iNormal1;
+in vec3 iNormal2;
+in vec4 iTint;
+in vec4 iOutlineColor;
+in float iOutline;
 uniform mat4 uViewProj;
-uniform float uOutline;
-out vec3 vNormal;
 out vec4 vColor;
+#ifdef PER_PIXEL
+out vec3 vNormal;
 out vec3 vWorld;
+#else
+out vec3 vLight;
+out float vFog;
+#endif
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vColor = uMode == 2 ? iOutlineColor : aColor * iTint;
+#ifdef PER_PIXEL
     vWorld = w.xyz;
     vNormal = n;
-    vColor = aColor;
+#else
+    vLight = uMode == 0 ? lightAt(n, w.xyz) : vec3(1.0);
+    vFog = uMode == 1 ? 0.0 : fogAt(w.xyz);
+#endif
     vec4 clip = uViewProj * w;
-    if (uOutline > 0.0) {
+    if (uMode == 2) {
         vec2 d = (uViewProj * vec4(n, 0.0)).xy;
         float l = length(d);
-        if (l > 1e-5) clip.xy += d / l * 1.2 * uOutline * clip.w;
+        if (l > 1e-5) clip.xy += d / l * 1.2 * iOutline * clip.w;
     }
     gl_Position = clip;
 }
 )";
 
 const char* kLitFragment = R"(
-in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec4 uTint;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform vec3 uCamPos;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec3 uLightColor[8];
-uniform int uMode;
+#ifdef PER_PIXEL
+in vec3 vNormal;
+in vec3 vWorld;
 uniform int uWater;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
-uniform vec4 uOutlineColor;
+#else
+in vec3 vLight;
+in float vFog;
+#endif
 out vec4 fragColor;
 void main() {
-    float dist = length(vWorld - uCamPos);
-    float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    if (uMode == 2) {
-        fragColor = vec4(mix(uOutlineColor.rgb, uFogColor, fog), uOutlineColor.a);
-        return;
-    }
-    vec4 base = vColor * uTint;
-    if (uWater == 1) {
-        vec3 t = texture(uTex, vWorld.xz * 0.015 + uTexOffset).rgb;
-        base.rgb *= t * 1.6;
-    }
-    if (uMode == 1) {
-        fragColor = base;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, uSunDir), 0.0);
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * sun;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
-        vec3 d = uLightPos[i].xyz - vWorld;
-        float l = length(d);
-        float att = clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0);
-        light += uLightColor[i] * att * att * (0.35 + 0.65 * max(dot(n, d / max(l, 1e-4)), 0.0));
-    }
-    vec3 col = base.rgb * light;
-    if (uWater == 1) {
-        vec3 v = normalize(uCamPos - vWorld);
-        vec3 h = normalize(v + uSunDir);
-        col += uSunColor * pow(max(dot(n, h), 0.0), 60.0) * 0.6;
+#ifdef PER_PIXEL
+    float fog = uMode == 1 ? 0.0 : fogAt(vWorld);
+    vec4 base = vColor;
+    if (uWater == 1) base.rgb *= texture(uTex, vWorld.xz * 0.015 + uTexOffset).rgb * 1.6;
+    vec3 col = base.rgb;
+    if (uMode == 0) {
+        vec3 n = normalize(vNormal);
+        col *= lightAt(n, vWorld);
+        if (uWater == 1) {
+            vec3 v = normalize(uCamPos - vWorld);
+            vec3 h = normalize(v + uSunDir);
+            col += uSunColor * pow(max(dot(n, h), 0.0), 60.0) * 0.6;
+        }
     }
     fragColor = vec4(mix(col, uFogColor, fog), base.a);
+#else
+    fragColor = vec4(mix(vColor.rgb * vLight, uFogColor, vFog), vColor.a);
+#endif
 }
 )";
 
-// The gradient sky on a full-screen triangle, with a soft glow round the sun.
+// The gradient sky on a full-screen triangle at the far plane (drawn after the opaque meshes), with a soft glow round the sun.
 const char* kSkyVertex = R"(
 in vec2 aPos;
 out vec2 vNdc;
 void main() {
     vNdc = aPos;
-    gl_Position = vec4(aPos, 0.9999, 1.0);
+    gl_Position = vec4(aPos, 1.0, 1.0);   // behind everything: only where nothing was drawn
 }
 )";
 

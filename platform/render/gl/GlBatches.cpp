@@ -1,0 +1,86 @@
+// Grouping a frame's meshes into instanced draws (part of GlSceneRenderer): every object that
+// draws the same mesh in the same way (lit or not, mirrored or not) goes out in one draw, nearest
+// runs first so that the depth test spares the pixels they hide.
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/gl/GlScene.h"
+
+namespace bk {
+
+void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
+    auto key = [](const Item& it) {
+        // Water keeps a draw of its own (its texture offset is the material's).
+        const bool water = it.renderer->materials[0].texture == "water";
+        return std::tuple{it.renderer->mesh.get(), it.mode, it.mirrored, water ? it.renderer : nullptr};
+    };
+    std::sort(opaque.begin(), opaque.end(), [&](const Item& a, const Item& b) {
+        auto ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a.distance < b.distance;
+    });
+    batches_.clear();
+    outlineBatches_.clear();
+    for (size_t i = 0; i < opaque.size();) {
+        size_t j = i;
+        while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
+        const Item& first = opaque[i];
+        Batch b{first.renderer, instances_.size(), j - i, first.distance, first.mode, first.mirrored};
+        for (size_t k = i; k < j; ++k) instances_.add(opaque[k].model, opaque[k].renderer->materials[0].color, Color::clear(), 0);
+        batches_.push_back(b);
+        if (outlines) {
+            Batch o{first.renderer, instances_.size(), 0, first.distance, 2, first.mirrored};
+            for (size_t k = i; k < j; ++k) {
+                const Material& m = opaque[k].renderer->materials[0];
+                const float width = m.getFloat("_Outline");
+                const Color color = m.getColor("_OutlineColor");
+                if (width <= 0 || color.a <= 0) continue;
+                instances_.add(opaque[k].model, Color::white(), color, width);
+                ++o.count;
+            }
+            if (o.count) outlineBatches_.push_back(o);
+        }
+        i = j;
+    }
+    auto nearer = [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; };
+    std::stable_sort(batches_.begin(), batches_.end(), nearer);
+}
+
+void GlSceneRenderer::useLit(bool perPixel, int mode) {
+    GlProgram* p = perPixel ? &litPixel_ : &litVertex_;
+    if (p != current_) {
+        p->use();
+        current_ = p;
+        currentMode_ = -1;
+    }
+    if (mode != currentMode_) {
+        gl.Uniform1i(p->loc("uMode"), mode);
+        currentMode_ = mode;
+    }
+}
+
+void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
+    const Material& m = b.renderer->materials[0];
+    const bool water = b.mode != 2 && m.texture == "water";
+    useLit(detail.pixelLighting || water, b.mode);
+    if (current_ == &litPixel_) {
+        gl.Uniform1i(litPixel_.loc("uWater"), water ? 1 : 0);
+        if (water) {
+            gl.ActiveTexture(GL_TEXTURE0);
+            gl.BindTexture(GL_TEXTURE_2D, textures_.get("water"));
+            gl.Uniform2f(litPixel_.loc("uTexOffset"), m.mainTextureOffset.x, m.mainTextureOffset.y);
+        }
+    }
+    // A mirrored object's triangles wind the other way round on screen.
+    gl.FrontFace(b.mirrored ? GL_CCW : GL_CW);
+    drawInstances(b.renderer->mesh, b.first, b.count);
+}
+
+void GlSceneRenderer::drawInstances(const MeshPtr& mesh, size_t first, size_t count) {
+    const GlMeshCache::Gpu& g = meshes_.get(mesh);
+    if (g.count == 0 || count == 0) return;
+    gl.BindVertexArray(g.vao);
+    instances_.bind(first);
+    gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+}
+
+}  // namespace bk

@@ -1,0 +1,51 @@
+#include "platform/render/gl/GlInstances.h"
+
+namespace bk {
+
+GlInstances::~GlInstances() {
+    if (vbo_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &vbo_);
+}
+
+size_t GlInstances::add(const Mat4& model, Color tint, Color outlineColor, float outline) {
+    size_t index = size();
+    data_.insert(data_.end(), model.m, model.m + 16);
+    float nm[9];
+    model.normalMatrix(nm);
+    data_.insert(data_.end(), nm, nm + 9);
+    data_.insert(data_.end(), {tint.r, tint.g, tint.b, tint.a, outlineColor.r, outlineColor.g, outlineColor.b,
+                               outlineColor.a, outline});
+    return index;
+}
+
+void GlInstances::upload() {
+    if (!vbo_) gl.GenBuffers(1, &vbo_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = data_.size() * sizeof(float);
+    if (bytes > capacity_) capacity_ = bytes * 3 / 2;
+    // A fresh store each frame: the driver need not wait for last frame's draws.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes) gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data_.data());
+}
+
+void GlInstances::bind(size_t first) const {
+    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(kFloats * sizeof(float));
+    const size_t base = first * kFloats * sizeof(float);
+    // Columns of the world matrix (4), of the normal matrix (3), tint, outline colour, width.
+    const GLint sizes[kAttributes] = {4, 4, 4, 4, 3, 3, 3, 4, 4, 1};
+    size_t offset = 0;
+    for (GLuint i = 0; i < kAttributes; ++i) {
+        gl.VertexAttribPointer(kFirstAttribute + i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<void*>(base + offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[i]);
+    }
+}
+
+void GlInstances::enable() {
+    for (GLuint i = 0; i < kAttributes; ++i) {
+        gl.EnableVertexAttribArray(kFirstAttribute + i);
+        gl.VertexAttribDivisor(kFirstAttribute + i, 1);
+    }
+}
+
+}  // namespace bk

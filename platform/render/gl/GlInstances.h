@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlMath.h"
+
+namespace bk {
+
+/// The per-object data of a frame's draws in one buffer, so that every object drawing the same
+/// mesh the same way goes out in a single instanced draw: world matrix, normal matrix, tint,
+/// outline colour and outline width. Filled on the CPU, uploaded once, then pointed at by the
+/// mesh's vertex array for each run of instances.
+class GlInstances {
+public:
+    /// Vertex attribute locations of the instance data (after position, normal and colour).
+    static constexpr GLuint kFirstAttribute = 3, kAttributes = 10;
+
+    GlInstances() = default;
+    ~GlInstances();
+    GlInstances(const GlInstances&) = delete;
+    GlInstances& operator=(const GlInstances&) = delete;
+
+    void clear() { data_.clear(); }
+    /// Appends one instance; returns its index.
+    size_t add(const Mat4& model, Color tint, Color outlineColor, float outline);
+    size_t size() const { return data_.size() / kFloats; }
+    /// Sends the instances to the GPU (once per frame, after the last add).
+    void upload();
+    /// Points the bound vertex array's instance attributes at instance `first` onwards.
+    void bind(size_t first) const;
+    /// Enables the instance attributes (one step per instance) on the bound vertex array.
+    static void enable();
+
+private:
+    static constexpr size_t kFloats = 16 + 9 + 4 + 4 + 1;
+    std::vector<float> data_;
+    GLuint vbo_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace bk
