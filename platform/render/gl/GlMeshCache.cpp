@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlMeshCache.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/render/gl/GlInstances.h"
@@ -8,13 +9,45 @@ namespace bk {
 
 GlMeshCache::~GlMeshCache() {
     if (!gl.DeleteBuffers) return;
-    for (auto& [k, g] : entries_) release(g);
+    for (auto& [k, s] : shared_) {
+        gl.DeleteBuffers(1, &s.vbo);
+        gl.DeleteBuffers(1, &s.ibo);
+        gl.DeleteVertexArrays(1, &s.vao);
+    }
 }
 
 void GlMeshCache::release(Gpu& g) {
-    gl.DeleteBuffers(1, &g.vbo);
-    gl.DeleteBuffers(1, &g.ibo);
-    gl.DeleteVertexArrays(1, &g.vao);
+    auto [from, to] = shared_.equal_range(g.hash);
+    for (auto it = from; it != to; ++it) {
+        if (it->second.vao != g.vao) continue;
+        if (--it->second.users > 0) return;
+        gl.DeleteBuffers(1, &it->second.vbo);
+        gl.DeleteBuffers(1, &it->second.ibo);
+        gl.DeleteVertexArrays(1, &it->second.vao);
+        shared_.erase(it);
+        return;
+    }
+}
+
+uint64_t GlMeshCache::hashOf(const Mesh& m) {
+    uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    bytes(m.positions.data(), m.positions.size() * sizeof(Vector3));
+    bytes(m.normals.data(), m.normals.size() * sizeof(Vector3));
+    bytes(m.colors.data(), m.colors.size() * sizeof(Color));
+    bytes(m.indices.data(), m.indices.size() * sizeof(uint32_t));
+    return h ^ m.positions.size() ^ (m.indices.size() << 32);
+}
+
+bool GlMeshCache::sameContents(const Mesh& a, const Mesh& b) {
+    auto same = [](const auto& x, const auto& y) {
+        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0;
+    };
+    return same(a.positions, b.positions) && same(a.normals, b.normals) && same(a.colors, b.colors) &&
+           same(a.indices, b.indices);
 }
 
 const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
@@ -27,6 +60,15 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     Gpu g;
     g.mesh = mesh;
     const Mesh& m = *mesh;
+    g.hash = hashOf(m);
+    auto [from, to] = shared_.equal_range(g.hash);
+    for (auto s = from; s != to; ++s) {
+        auto sample = s->second.sample.lock();
+        if (!sample || !sameContents(*sample, m)) continue;
+        ++s->second.users;
+        g.vao = s->second.vao, g.vbo = s->second.vbo, g.ibo = s->second.ibo, g.count = s->second.count;
+        return entries_[mesh.get()] = g;
+    }
     std::vector<float> v;
     v.reserve(m.positions.size() * 10);
     for (size_t i = 0; i < m.positions.size(); ++i) {
@@ -54,6 +96,9 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     GlInstances::enable();
     gl.BindVertexArray(0);
     g.count = static_cast<GLsizei>(m.indices.size());
+    Shared& shared = shared_.emplace(g.hash, Shared{})->second;
+    shared.vao = g.vao, shared.vbo = g.vbo, shared.ibo = g.ibo, shared.count = g.count, shared.users = 1;
+    shared.sample = mesh;
     return entries_[mesh.get()] = g;
 }
 

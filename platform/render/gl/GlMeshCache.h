@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -8,13 +9,15 @@
 namespace bk {
 
 /// GPU copies of meshes (position, normal, colour interleaved), made on first draw and dropped
-/// once the mesh itself is gone.
+/// once the mesh itself is gone. Meshes with the same contents (every instance of a template
+/// builds its own) share one copy, so that their objects can be drawn together.
 class GlMeshCache {
 public:
     struct Gpu {
         std::weak_ptr<const Mesh> mesh;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
+        uint64_t hash = 0;
     };
     GlMeshCache() = default;
     ~GlMeshCache();
@@ -28,8 +31,18 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
-    static void release(Gpu& g);
+    /// One GPU copy and how many meshes use it.
+    struct Shared {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+        int users = 0;
+        std::weak_ptr<const Mesh> sample;   ///< a mesh it was made from, to compare contents with
+    };
+    void release(Gpu& g);
+    static uint64_t hashOf(const Mesh& m);
+    static bool sameContents(const Mesh& a, const Mesh& b);
     std::unordered_map<const Mesh*, Gpu> entries_;
+    std::unordered_multimap<uint64_t, Shared> shared_;
 };
 
 }  // namespace bk

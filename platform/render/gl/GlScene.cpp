@@ -128,7 +128,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         if (sx > along * v.tanY * v.aspect + slackX || sy > along * v.tanY + slackY) continue;
         float dist = Vector3::distance(c, v.eye);
         (r->materials[0].transparent ? transparent : opaque)
-            .push_back({r, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0});
+            .push_back({r, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(r->mesh).vao});
     }
 
     instances_.clear();

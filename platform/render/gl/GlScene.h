@@ -38,6 +38,7 @@ private:
         float distance;
         int mode;        ///< 0 lit, 1 unlit
         bool mirrored;   ///< the world matrix turns the mesh inside out (a negative scale)
+        GLuint vao;      ///< the GPU copy (shared by meshes of the same contents)
     };
     /// A run of instances drawing one mesh the same way.
     struct Batch {
