@@ -1,0 +1,237 @@
+#include "content/EnemyParts.h"
+
+#include <string>
+
+#include "content/MeshBuilder.h"
+#include "content/Sounds.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/Health.h"
+#include "game/enemies/Navigate.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Scene.h"
+
+namespace bk::enemyparts {
+
+Material outlined() {
+    Material m;
+    m.name = "EnemyOutline";
+    m.setFloat("_Outline", 0.006f);
+    m.setColor("_OutlineColor", Color{0, 0, 0, 1});
+    return m;
+}
+
+MeshRenderer& addRenderer(GameObject& g, MeshPtr mesh) {
+    auto& r = g.addComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.materials = {outlined()};
+    return r;
+}
+
+GameObject& part(GameObject& parent, const char* name, Vector3 local, MeshPtr mesh) {
+    GameObject& g = parent.scene().createObject(name, &parent);
+    g.transform().setLocalPosition(local);
+    if (mesh) addRenderer(g, std::move(mesh));
+    return g;
+}
+
+ParticleSystem& particles(GameObject& g, const char* texture, float rate, float life, float size, Color c) {
+    auto& ps = g.addComponent<ParticleSystem>();
+    ps.texture = texture;
+    ps.emissionRate = rate;
+    ps.startLifetime = life;
+    ps.startSize = size;
+    ps.endSize = size * 1.8f;
+    ps.startColor = c;
+    ps.endColor = Color{c.r, c.g, c.b, 0};
+    ps.startSpeed = 1.2f;
+    ps.spread = 0.6f;
+    ps.additive = std::string(texture) == "fire" || std::string(texture) == "spark";
+    return ps;
+}
+
+/// Dust at the feet while walking (Navigate sets its rate to 8 or 0).
+GameObject& dust(GameObject& root, Vector3 local, float size) {
+    GameObject& d = part(root, "Dust", local, nullptr);
+    ParticleSystem& ps = particles(d, "dust", 8, 1.2f, size, Color{0.72f, 0.63f, 0.5f, 0.7f});
+    ps.shapeRadius = size * 0.6f;
+    return d;
+}
+
+/// A burst of smoke and sparks, inactive until the death.
+GameObject& deathEffect(GameObject& root, float size) {
+    GameObject& e = part(root, "DeathEffect", {0, 0, 0}, nullptr);
+    ParticleSystem& ps = particles(e, "smoke", 6, 1.5f, size, Color{0.5f, 0.5f, 0.5f, 0.8f});
+    ps.emitting = true;
+    e.setActive(false);
+    return e;
+}
+
+Template sinkDust(float size) {
+    return {"SinkDust", [size](GameObject& g) {
+                ParticleSystem& ps = particles(g, "dust", 25, 1.5f, size, Color{0.6f, 0.5f, 0.38f, 0.85f});
+                ps.shapeRadius = size;
+                ps.worldSpace = true;
+            }};
+}
+
+static MeshPtr torsoMesh(const Soldier& s, bool strawHat) {
+    MeshBuilder b;
+    b.box({0, 2.6f, 0}, {1.8f, 2.2f, 1.0f}, s.cloth);      // chest
+    b.box({0, 1.5f, 0}, {1.7f, 0.4f, 1.0f}, kDarkWood);      // belt
+    if (s.helmet) {
+        b.box({0, 4.2f, 0}, {1.1f, 1.1f, 1.1f}, kSteel);
+        b.cylinder({0, 4.75f, 0}, 0.62f, 0.35f, 8, kSteel, 0.2f);
+        b.box({0, 4.25f, 0.56f}, {0.9f, 0.12f, 0.05f}, kDarkSteel);   // visor slit
+        b.box({0, 5.1f, 0}, {0.15f, 0.5f, 0.8f}, kRed);               // crest
+    } else {
+        b.box({0, 4.2f, 0}, {1.0f, 1.0f, 1.0f}, kSkin);
+        if (strawHat) {
+            b.cylinder({0, 4.7f, 0}, 1.5f, 0.12f, 10, kStraw);
+            b.cylinder({0, 4.8f, 0}, 0.65f, 0.6f, 8, kStraw, 0.3f);
+        }
+    }
+    return b.build();
+}
+
+static MeshPtr legMesh(Color c) {
+    MeshBuilder b;
+    b.box({0, -0.75f, 0}, {0.6f, 1.5f, 0.6f}, c);
+    b.box({0, -1.45f, 0.15f}, {0.65f, 0.3f, 0.85f}, kDarkWood);
+    return b.build();
+}
+
+MeshPtr armMesh(Color c, int weapon) {
+    MeshBuilder b;
+    b.box({0, -0.8f, 0}, {0.5f, 1.6f, 0.5f}, c);
+    b.box({0, -1.7f, 0}, {0.5f, 0.4f, 0.5f}, kSkin);
+    if (weapon == 1) {   // pitchfork, held upright and forward
+        b.box({0, -1.7f, 0.6f}, {0.15f, 0.15f, 4.2f}, kWood);
+        for (float x : {-0.3f, 0.0f, 0.3f}) b.box({x, -1.7f, 2.9f}, {0.08f, 0.08f, 0.9f}, kDarkSteel);
+        b.box({0, -1.7f, 2.45f}, {0.75f, 0.1f, 0.1f}, kDarkSteel);
+    } else if (weapon == 2) {   // sword
+        b.box({0, -1.7f, 0.5f}, {0.5f, 0.15f, 0.15f}, kDarkWood);
+        b.box({0, -1.7f, 2.0f}, {0.12f, 0.3f, 2.8f}, kSteel);
+    }
+    return b.build();
+}
+
+/// Walk: legs and arms swing, a footstep on each foot. Attack: the weapon arm strikes.
+void soldierAnimator(GameObject& root, EnemySounds& sounds, float strike) {
+    auto& an = root.addComponent<Animator>();
+    Ref<EnemySounds> s = &sounds;
+    AnimClip walk{"walk", 0.8f, "attack", false, {}, {}};
+    walk.tracks = {
+        {"LegL", false, {{0, {30, 0, 0}}, {0.4f, {-30, 0, 0}}, {0.8f, {30, 0, 0}}}},
+        {"LegR", false, {{0, {-30, 0, 0}}, {0.4f, {30, 0, 0}}, {0.8f, {-30, 0, 0}}}},
+        {"ArmL", false, {{0, {-20, 0, 0}}, {0.4f, {20, 0, 0}}, {0.8f, {-20, 0, 0}}}},
+        {"ArmR", false, {{0, {20, 0, 0}}, {0.4f, {-20, 0, 0}}, {0.8f, {20, 0, 0}}}},
+    };
+    walk.events = {{0.2f, [s] { if (s) s->Move(); }}, {0.6f, [s] { if (s) s->Move(); }}};
+    AnimClip attack{"attack", 1.0f, "attack", true, {}, {}};
+    attack.tracks = {
+        {"LegL", false, {{0, {10, 0, 0}}}},
+        {"LegR", false, {{0, {-10, 0, 0}}}},
+        {"ArmR", false, {{0, {-150, 0, 0}}, {0.35f, {-160, 0, 0}}, {0.5f, {strike, 0, 0}}, {1.0f, {-150, 0, 0}}}},
+        {"ArmL", false, {{0, {-40, 0, 0}}}},
+    };
+    attack.events = {{0.5f, [s] { if (s) s->Attack(); }}};
+    an.clips = {walk, attack};
+}
+
+Collider& enemyBody(GameObject& g, const BodySetup& s, Health& h) {
+    g.setTag("Enemy");
+    auto& rb = g.addComponent<Rigidbody>();
+    rb.useGravity = false;
+    rb.isKinematic = true;   // moved by Navigate; the death makes it a falling body
+    rb.freezeRotation = false;
+    Collider* c;
+    if (s.meshCollider) {
+        auto& mc = g.addComponent<MeshCollider>();
+        mc.mesh = s.collisionMesh;
+        c = &mc;
+    } else {
+        auto& cc = g.addComponent<CapsuleCollider>();
+        cc.radius = s.radius;
+        cc.height = s.height;
+        cc.center = {0, s.centerY, 0};
+        c = &cc;
+    }
+    auto& src = g.addComponent<AudioSource>();
+    src.spatial = true;
+    Log& log = g.scene().services().log;
+    h.colliders = {c};
+    h.deathSounds = {soundClip(s.deathSound, log)};
+    h.deathEffects = {&deathEffect(g, s.effectSize)};
+    h.dustSinkEffect = sinkDust(s.effectSize);
+    return *c;
+}
+
+/// A box for a moving mesh collider: its hull is eight corners, cheap for the physics to test.
+MeshPtr hullBox(Vector3 centre, Vector3 size) {
+    MeshBuilder b(0);
+    b.box(centre, size, Color{1, 1, 1});
+    return b.build();
+}
+
+MeshPtr shifted(MeshPtr m, float dy) {
+    MeshBuilder b(0);
+    b.push({0, dy, 0});
+    b.append(*m);
+    b.pop();
+    return b.build();
+}
+
+void buildSoldier(GameObject& g, const Soldier& look, int weapon, bool strawHat, float feet, const char* death,
+                  const char* attackSound) {
+    // The model is built from the feet up and sits `feet` below the origin.
+    addRenderer(g, shifted(torsoMesh(look, strawHat), -feet));
+    for (const char* n : {"LegL", "LegR"}) {
+        float x = n[3] == 'L' ? -0.45f : 0.45f;
+        part(g, n, {x, 1.5f - feet, 0}, legMesh(look.legs));
+    }
+    part(g, "ArmL", {-1.15f, 3.5f - feet, 0}, armMesh(look.cloth, 0));
+    part(g, "ArmR", {1.15f, 3.5f - feet, 0}, armMesh(look.cloth, weapon));
+    auto& nav = g.addComponent<Navigate>();
+    auto& h = g.addComponent<Health>();
+    enemyBody(g, {1.1f, 5.5f, 2.75f - feet, false, nullptr, death, 2.0f}, h);
+    nav.Dust = {&dust(g, {0, -feet + 0.2f, 0}, 1.2f)};
+    auto& sounds = g.addComponent<EnemySounds>();
+    Log& log = g.scene().services().log;
+    sounds.attackSound = soundClip(attackSound, log);
+    sounds.moveSound = soundClip("footstep", log);
+    sounds.source = g.getComponent<AudioSource>();
+    soldierAnimator(g, sounds, -60);
+}
+
+
+Template flameTemplate(float size) {
+    return {"Flame", [size](GameObject& g) {
+                ParticleSystem& ps = particles(g, "fire", 30, 0.7f, size, Color{1, 0.7f, 0.25f, 1});
+                ps.endColor = Color{1, 0.15f, 0.05f, 0};
+                ps.endSize = size * 0.3f;
+                ps.shapeRadius = size * 0.7f;
+                ps.spread = 0.25f;
+                ps.startSpeed = size;
+                auto& l = g.addComponent<Light>();
+                l.color = Color{1, 0.55f, 0.2f};
+                l.intensity = 2.5f;
+                l.range = size * 6;
+            }};
+}
+
+Template impact(const char* name, const char* texture, Color c, float size) {
+    return {name, [texture, c, size](GameObject& g) {
+                // A burst in the effect's own space, made once: it needs no pose to be set first.
+                ParticleSystem& ps = particles(g, texture, 0, 1.4f, size, c);
+                ps.worldSpace = false;
+                ps.shapeRadius = size;
+                ps.startSpeed = size * 2;
+                ps.spread = 1;
+                ps.gravity = 4;
+                ps.emitting = false;
+                ps.emit(40);
+            }};
+}
+
+}  // namespace bk::enemyparts
