@@ -1,7 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace bk {
 
@@ -9,7 +7,6 @@ namespace bk {
 class Quality {
 public:
     static constexpr int kLevels = 6;
-    static constexpr std::array<std::string_view, kLevels> kNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
 
     int level() const { return level_; }
     void setLevel(int l) { level_ = std::clamp(l, 0, kLevels - 1); }
