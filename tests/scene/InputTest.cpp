@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Ui.h"
+#include "tests/support/TestWorld.h"
+
+using namespace bk;
+
+namespace {
+// The phase of touch 0 in each frame, or "-" when no finger is on the screen.
+std::string phases(test::TestWorld& w, const std::vector<std::function<void()>>& beforeFrames) {
+    std::string out;
+    for (auto& f : beforeFrames) {
+        if (f) f();
+        w.frame();
+        const Input& in = w.input();
+        if (in.touchCount() == 0) {
+            out += '-';
+            continue;
+        }
+        switch (in.getTouch(0).phase) {
+            case TouchPhase::Began: out += 'B'; break;
+            case TouchPhase::Moved: out += 'M'; break;
+            case TouchPhase::Stationary: out += 'S'; break;
+            case TouchPhase::Ended: out += 'E'; break;
+            case TouchPhase::Canceled: out += 'C'; break;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TEST(Input, TouchPhasesFollowTheFingerFrameByFrame) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    Input& in = w.input();
+    auto down = [&] { in.fingerDown(0, {10, 10}); };
+    auto move = [&] { in.fingerMove(0, {20, 10}); };
+    auto up = [&] { in.fingerUp(0); };
+    // Held, moved, still, lifted, gone.
+    EXPECT_EQ(phases(w, {down, nullptr, move, nullptr, up, nullptr}), "BSMSE-");
+    // A tap inside one frame is not lost: it begins in that frame and ends in the next.
+    EXPECT_EQ(phases(w, {[&] { down(); up(); }, nullptr, nullptr}), "BE-");
+    // Lifted and pressed again within one frame: the old touch ends, the new one begins after it.
+    EXPECT_EQ(phases(w, {down, nullptr, [&] { up(); down(); }, nullptr, up, nullptr}), "BSEBE-");
+    // Losing the window cancels the touch.
+    EXPECT_EQ(phases(w, {down, [&] { in.cancelAll(); }, nullptr}), "BC-");
+}
+
+TEST(Input, AButtonPressesOnlyWhenTheTouchBeginsAndEndsOnItWhileInteractable) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    GameObject& canvas = w.create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& g = w.create("Button", &canvas);
+    g.addComponent<RectTransform>().place({0.5f, 0.5f}, {400, 200});   // the middle of the screen
+    Button& b = g.addComponent<Button>();
+    int presses = 0;
+    b.addListener([&] { ++presses; });
+
+    w.tap(0.5f, 0.5f);
+    EXPECT_EQ(presses, 1);
+    // Began on it, slid off before lifting: no press.
+    w.touchDown(0.5f, 0.5f);
+    w.frame();
+    w.touchMove(0.05f, 0.05f);
+    w.frame();
+    w.touchUp();
+    w.frame();
+    EXPECT_EQ(presses, 1);
+    // Began elsewhere, ended on it: no press.
+    w.touchDown(0.05f, 0.05f);
+    w.frame();
+    w.touchMove(0.5f, 0.5f);
+    w.frame();
+    w.touchUp();
+    w.frame();
+    EXPECT_EQ(presses, 1);
+    b.interactable = false;
+    w.tap(0.5f, 0.5f);
+    EXPECT_EQ(presses, 1);
+    b.interactable = true;
+    EXPECT_TRUE(w.press("Canvas/Button"));
+    EXPECT_EQ(presses, 2);
+}
