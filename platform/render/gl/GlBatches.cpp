@@ -46,29 +46,30 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
     std::stable_sort(batches_.begin(), batches_.end(), nearer);
 }
 
-void GlSceneRenderer::useLit(bool perPixel, int mode) {
-    GlProgram* p = perPixel ? &litPixel_ : &litVertex_;
-    if (p != current_) {
-        p->use();
-        current_ = p;
-        currentMode_ = -1;
+GlProgram& GlSceneRenderer::useLit(bool perPixel, int mode) {
+    Lit& lit = *litVariant(perPixel, mode, lightVariant_, nullptr);
+    if (&lit.program != current_) {
+        lit.program.use();
+        current_ = &lit.program;
+        currentPerPixel_ = perPixel;
+        if (lit.frame != frame_) {
+            setLitFrame(lit.program);
+            lit.frame = frame_;
+        }
     }
-    if (mode != currentMode_) {
-        gl.Uniform1i(p->loc("uMode"), mode);
-        currentMode_ = mode;
-    }
+    return lit.program;
 }
 
 void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
     const Material& m = b.renderer->materials[0];
     const bool water = b.mode != 2 && m.texture == "water";
-    useLit(detail.pixelLighting || water, b.mode);
-    if (current_ == &litPixel_) {
-        gl.Uniform1i(litPixel_.loc("uWater"), water ? 1 : 0);
+    GlProgram& p = useLit(detail.pixelLighting || water, b.mode);
+    if (currentPerPixel_) {
+        gl.Uniform1i(p.loc("uWater"), water ? 1 : 0);
         if (water) {
             gl.ActiveTexture(GL_TEXTURE0);
             gl.BindTexture(GL_TEXTURE_2D, textures_.get("water"));
-            gl.Uniform2f(litPixel_.loc("uTexOffset"), m.mainTextureOffset.x, m.mainTextureOffset.y);
+            gl.Uniform2f(p.loc("uTexOffset"), m.mainTextureOffset.x, m.mainTextureOffset.y);
         }
     }
     // A mirrored object's triangles wind the other way round on screen.

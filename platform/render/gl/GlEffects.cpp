@@ -58,8 +58,8 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
         }
     }
     float reach = terrain->detailObjectDistance * detail.detailDistance + kCell * 0.71f;
-    useLit(detail.pixelLighting, 0);
-    if (current_ == &litPixel_) gl.Uniform1i(litPixel_.loc("uWater"), 0);
+    GlProgram& lit = useLit(detail.pixelLighting, 0);
+    if (currentPerPixel_) gl.Uniform1i(lit.loc("uWater"), 0);
     gl.FrontFace(GL_CW);
     for (const DetailCell& c : detailCells_) {
         Vector3 d = c.center - v.eye;

@@ -41,14 +41,34 @@ GlSceneRenderer::~GlSceneRenderer() {
     gl.DeleteVertexArrays(1, &spriteVao_);
 }
 
+GlSceneRenderer::Lit* GlSceneRenderer::litVariant(bool perPixel, int mode, int lights, std::string* error) {
+    const int key = (perPixel ? 100 : 0) + mode * 10 + lights;
+    auto it = lit_.find(key);
+    if (it != lit_.end()) return it->second.get();
+    auto lit = std::make_unique<Lit>();
+    const std::string head = std::string(perPixel ? "#define PER_PIXEL 1\n" : "") + "#define MODE " +
+                             std::to_string(mode) + "\n#define LIGHTS " + std::to_string(lights) + "\n" +
+                             shaders::kLitShared;
+    const std::string vs = head + shaders::kLitVertex, fs = head + shaders::kLitFragment;
+    // A variant that fails to build draws nothing (it is kept, so it is not built again each frame).
+    std::string why;
+    bool ok = lit->program.build(vs.c_str(), fs.c_str(),
+                                 {"aPos", "aNormal", "aColor", "iModel0", "iModel1", "iModel2", "iModel3", "iNormal0",
+                                  "iNormal1", "iNormal2", "iTint", "iOutlineColor", "iOutline"},
+                                 &why);
+    if (!ok && error) *error = why;
+    return (lit_[key] = std::move(lit)).get();
+}
+
 bool GlSceneRenderer::init(std::string* error) {
-    const std::initializer_list<const char*> litAttributes = {
-        "aPos", "aNormal", "aColor", "iModel0", "iModel1", "iModel2", "iModel3", "iNormal0", "iNormal1", "iNormal2",
-        "iTint", "iOutlineColor", "iOutline"};
-    for (bool perPixel : {false, true}) {
-        std::string head = std::string(perPixel ? "#define PER_PIXEL 1\n" : "") + shaders::kLitShared;
-        std::string vs = head + shaders::kLitVertex, fs = head + shaders::kLitFragment;
-        if (!(perPixel ? litPixel_ : litVertex_).build(vs.c_str(), fs.c_str(), litAttributes, error)) return false;
+    // The variants of the fastest level are built now, which also checks the shaders compile here.
+    for (int mode = 0; mode < 3; ++mode) {
+        std::string why;
+        litVariant(false, mode, 1, &why);
+        if (!why.empty()) {
+            if (error) *error = why;
+            return false;
+        }
     }
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, {"aPos"}, error)) return false;
     if (!sprite_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"aPos", "aUv", "aColor"}, error)) return false;
@@ -90,18 +110,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     v.tanY = std::tan(camera.fieldOfView * 3.14159265f / 360.0f);
     v.viewProj = Mat4::perspective(camera.fieldOfView, v.aspect, camera.nearClip, camera.farClip) * Mat4::view(v.eye, q);
 
-    // The sun: the first active directional light, shining along its forward.
-    sunDir_ = {0.4f, 0.75f, -0.5f};
-    sunColor_ = {1, 0.95f, 0.85f};
-    for (GameObject* g : scene.objects()) {
-        const Light* l = g->getComponent<Light>();
-        if (l && l->type == LightType::Directional && l->isActiveAndEnabled()) {
-            sunDir_ = -(g->transform().forward());
-            sunColor_ = Vector3{l->color.r, l->color.g, l->color.b} * l->intensity;
-            break;
-        }
-    }
-    sunDir_ = sunDir_.normalized();
+    gatherLights(scene, v, detail);
 
     gl.Viewport(0, 0, w, h);
     gl.Enable(GL_DEPTH_TEST);
@@ -144,10 +153,6 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     instances_.upload();
 
     current_ = nullptr;
-    for (GlProgram* p : {&litVertex_, &litPixel_}) {
-        p->use();
-        setLitFrame(*p, v, scene, detail);
-    }
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
     gl.Disable(GL_BLEND);
@@ -173,17 +178,13 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.Disable(GL_BLEND);
 }
 
-void GlSceneRenderer::setLitFrame(GlProgram& lit, const View& v, const Scene& scene, const RenderDetail& detail) {
-    gl.UniformMatrix4fv(lit.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
-    uniform3(lit.loc("uSunDir"), sunDir_);
-    uniform3(lit.loc("uSunColor"), sunColor_ * 0.78f);
-    uniform3(lit.loc("uSkyAmbient"), kSkyAmbient);
-    uniform3(lit.loc("uGroundAmbient"), kGroundAmbient);
-    uniform3(lit.loc("uFogColor"), kFog);
-    gl.Uniform2f(lit.loc("uFog"), kFogStart, kFogEnd);
-    uniform3(lit.loc("uCamPos"), v.eye);
-    gl.Uniform1i(lit.loc("uTex"), 0);
-
+void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const RenderDetail& detail) {
+    ++frame_;
+    view_ = v;
+    // The sun: the first active directional light, shining along its forward.
+    sunDir_ = {0.4f, 0.75f, -0.5f};
+    sunColor_ = {1, 0.95f, 0.85f};
+    bool sun = false;
     // The nearest point lights (flames).
     struct Pl {
         Vector3 pos;
@@ -193,21 +194,51 @@ void GlSceneRenderer::setLitFrame(GlProgram& lit, const View& v, const Scene& sc
     std::vector<Pl> lights;
     for (GameObject* g : scene.objects()) {
         const Light* l = g->getComponent<Light>();
-        if (!l || l->type != LightType::Point || !l->isActiveAndEnabled() || l->intensity <= 0) continue;
+        if (!l || !l->isActiveAndEnabled()) continue;
+        if (l->type == LightType::Directional) {
+            if (!sun) {
+                sunDir_ = -(g->transform().forward());
+                sunColor_ = Vector3{l->color.r, l->color.g, l->color.b} * l->intensity;
+                sun = true;
+            }
+            continue;
+        }
+        if (l->intensity <= 0) continue;
         Vector3 p = g->transform().position();
         lights.push_back({p, l->range, Vector3::distance(p, v.eye), Vector3{l->color.r, l->color.g, l->color.b} * l->intensity});
     }
+    sunDir_ = sunDir_.normalized();
     std::sort(lights.begin(), lights.end(), [](const Pl& a, const Pl& b) { return a.dist < b.dist; });
-    int n = std::min(static_cast<int>(lights.size()), std::min(detail.maxPointLights, 8));
-    float pos[32] = {}, col[24] = {};
-    for (int i = 0; i < n; ++i) {
+    lightCount_ = std::min(static_cast<int>(lights.size()), std::min(detail.maxPointLights, 8));
+    std::fill(std::begin(lightPos_), std::end(lightPos_), 0.0f);
+    std::fill(std::begin(lightColor_), std::end(lightColor_), 0.0f);
+    for (int i = 0; i < lightCount_; ++i) {
         const Pl& l = lights[static_cast<size_t>(i)];
-        pos[i * 4] = l.pos.x, pos[i * 4 + 1] = l.pos.y, pos[i * 4 + 2] = l.pos.z, pos[i * 4 + 3] = std::max(l.range, 0.01f);
-        col[i * 3] = l.color.x, col[i * 3 + 1] = l.color.y, col[i * 3 + 2] = l.color.z;
+        float* pos = lightPos_ + i * 4;
+        float* col = lightColor_ + i * 3;
+        pos[0] = l.pos.x, pos[1] = l.pos.y, pos[2] = l.pos.z, pos[3] = std::max(l.range, 0.01f);
+        col[0] = l.color.x, col[1] = l.color.y, col[2] = l.color.z;
     }
-    gl.Uniform1i(lit.loc("uLightCount"), n);
-    gl.Uniform4fv(lit.loc("uLightPos"), 8, pos);
-    gl.Uniform3fv(lit.loc("uLightColor"), 8, col);
+    // Few variants: as many lights as there are, rounded up to a power of two.
+    lightVariant_ = lightCount_ == 0 ? 0 : lightCount_ == 1 ? 1 : lightCount_ == 2 ? 2 : lightCount_ <= 4 ? 4 : 8;
+}
+
+void GlSceneRenderer::setLitFrame(GlProgram& lit) {
+    const View& v = view_;
+    gl.UniformMatrix4fv(lit.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
+    uniform3(lit.loc("uSunDir"), sunDir_);
+    uniform3(lit.loc("uSunColor"), sunColor_ * 0.78f);
+    uniform3(lit.loc("uSkyAmbient"), kSkyAmbient);
+    uniform3(lit.loc("uGroundAmbient"), kGroundAmbient);
+    uniform3(lit.loc("uFogColor"), kFog);
+    gl.Uniform2f(lit.loc("uFog"), kFogStart, kFogEnd);
+    uniform3(lit.loc("uCamPos"), v.eye);
+    gl.Uniform1i(lit.loc("uTex"), 0);
+    if (lightVariant_ > 0) {
+        gl.Uniform1i(lit.loc("uLightCount"), lightCount_);
+        gl.Uniform4fv(lit.loc("uLightPos"), lightVariant_, lightPos_);
+        gl.Uniform3fv(lit.loc("uLightColor"), lightVariant_, lightColor_);
+    }
 }
 
 void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {

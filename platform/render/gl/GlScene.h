@@ -53,20 +53,35 @@ private:
         Vector3 eye, right, up, forward;
         float tanY, aspect;
     };
-    void setLitFrame(GlProgram& p, const View& v, const Scene& scene, const RenderDetail& detail);
+    /// Finds the sun and the nearest flames of this frame.
+    void gatherLights(const Scene& scene, const View& v, const RenderDetail& detail);
+    void setLitFrame(GlProgram& p);
     void drawSky(const View& v, const RenderDetail& detail);
     void makeBatches(std::vector<Item>& opaque, bool outlines);
     void drawBatch(const Batch& b, const RenderDetail& detail);
-    /// Makes the lit program of this quality (or the per-pixel one) current, drawing in `mode`.
-    void useLit(bool perPixel, int mode);
+    /// Makes the lit program drawing in `mode` (0 lit, 1 unlit, 2 outline), per pixel or per
+    /// vertex, for this frame's flames current; returns it.
+    GlProgram& useLit(bool perPixel, int mode);
     void drawInstances(const MeshPtr& mesh, size_t first, size_t count);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     void drawSprites(const Scene& scene, const View& v, unsigned mask);
     void flushSprites(GLuint texture, bool additive);
 
-    GlProgram litVertex_, litPixel_, sky_, sprite_;
+    /// A variant of the lit program: what it draws is fixed when it is built (see the shaders).
+    struct Lit {
+        GlProgram program;
+        unsigned frame = 0;   ///< the frame its per-frame uniforms were last set for
+    };
+    /// The variant for (per pixel, mode, point lights), built on first use.
+    Lit* litVariant(bool perPixel, int mode, int lights, std::string* error);
+    std::map<int, std::unique_ptr<Lit>> lit_;
+    GlProgram sky_, sprite_;
     GlProgram* current_ = nullptr;
-    int currentMode_ = -1;
+    bool currentPerPixel_ = false;
+    unsigned frame_ = 0;
+    View view_{};
+    int lightCount_ = 0, lightVariant_ = 0;   ///< this frame's flames, and the variant taking them
+    float lightPos_[32] = {}, lightColor_[24] = {};
     GlInstances instances_;
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
     size_t identity_ = 0;   ///< the instance of the detail cells (no transform, no tint)

@@ -4,9 +4,11 @@ namespace bk::shaders {
 
 // Flat-shaded meshes drawn instanced: sun, sky ambient, point lights (flames), distance fog,
 // scrolling water and an outline pass that pushes the surface out along its normal in screen
-// space. kLitShared is put before both stages; built with PER_PIXEL the light and fog are worked
-// out for every pixel (and water shines), without it once per vertex, which on flat-shaded faces
-// differs only in how the flames' light falls off across a large face.
+// space. kLitShared is put before both stages, after the lines defining what the program draws:
+// MODE (0 lit, 1 unlit, 2 outline) and LIGHTS (how many point lights it can take), so that the
+// software renderers do no work for a case the draw does not have. Built with PER_PIXEL the
+// light and fog are worked out for every pixel (and water shines), without it once per vertex,
+// which on flat-shaded faces differs only in how the flames' light falls off across a large face.
 const char* kLitShared = R"(
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -14,20 +16,22 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCamPos;
 uniform vec2 uFog;
+#if LIGHTS > 0
 uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec3 uLightColor[8];
-uniform int uMode;
+uniform vec4 uLightPos[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+#endif
 vec3 lightAt(vec3 n, vec3 world) {
     float sun = max(dot(n, uSunDir), 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * sun;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPos[i].xyz - world;
         float l = length(d);
-        float att = clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0);
+        float att = i < uLightCount ? clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0) : 0.0;
         light += uLightColor[i] * att * att * (0.35 + 0.65 * max(dot(n, d / max(l, 1e-4)), 0.0));
     }
+#endif
     return light;
 }
 float fogAt(vec3 world) {
@@ -61,21 +65,39 @@ out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
+    vec4 clip = uViewProj * w;
+#if MODE == 1
+    vColor = aColor * iTint;
+#else
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    vColor = uMode == 2 ? iOutlineColor : aColor * iTint;
+#if MODE == 2
+    vColor = iOutlineColor;
+    vec2 d = (uViewProj * vec4(n, 0.0)).xy;
+    float l = length(d);
+    if (l > 1e-5) clip.xy += d / l * 1.2 * iOutline * clip.w;
+#else
+    vColor = aColor * iTint;
+#endif
+#endif
 #ifdef PER_PIXEL
     vWorld = w.xyz;
-    vNormal = n;
+#if MODE == 1
+    vNormal = vec3(0.0, 1.0, 0.0);
 #else
-    vLight = uMode == 0 ? lightAt(n, w.xyz) : vec3(1.0);
-    vFog = uMode == 1 ? 0.0 : fogAt(w.xyz);
+    vNormal = n;
 #endif
-    vec4 clip = uViewProj * w;
-    if (uMode == 2) {
-        vec2 d = (uViewProj * vec4(n, 0.0)).xy;
-        float l = length(d);
-        if (l > 1e-5) clip.xy += d / l * 1.2 * iOutline * clip.w;
-    }
+#else
+#if MODE == 0
+    vLight = lightAt(n, w.xyz);
+#else
+    vLight = vec3(1.0);
+#endif
+#if MODE == 1
+    vFog = 0.0;
+#else
+    vFog = fogAt(w.xyz);
+#endif
+#endif
     gl_Position = clip;
 }
 )";
@@ -96,11 +118,15 @@ in float vFog;
 out vec4 fragColor;
 void main() {
 #ifdef PER_PIXEL
-    float fog = uMode == 1 ? 0.0 : fogAt(vWorld);
+#if MODE == 1
+    float fog = 0.0;
+#else
+    float fog = fogAt(vWorld);
+#endif
     vec4 base = vColor;
     if (uWater == 1) base.rgb *= texture(uTex, vWorld.xz * 0.015 + uTexOffset).rgb * 1.6;
     vec3 col = base.rgb;
-    if (uMode == 0) {
+    if (MODE == 0) {
         vec3 n = normalize(vNormal);
         col *= lightAt(n, vWorld);
         if (uWater == 1) {
