@@ -1,4 +1,5 @@
 // The terrain's detail objects, particles and trails (part of GlSceneRenderer).
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -69,40 +70,52 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
     }
 }
 
-void GlSceneRenderer::flushSprites(GLuint texture, bool additive) {
-    if (spriteVerts_.empty()) return;
+void GlSceneRenderer::flushSprites(GLuint texture, bool additive, const std::vector<float>& verts) {
+    if (verts.empty()) return;
     gl.BlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.BindVertexArray(spriteVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteVerts_.size() * sizeof(float)), spriteVerts_.data(),
-                  GL_STREAM_DRAW);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(spriteVerts_.size() / 9));
-    spriteVerts_.clear();
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 9));
 }
 
 void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned mask) {
     sprite_.use();
     gl.UniformMatrix4fv(sprite_.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
     gl.Uniform1i(sprite_.loc("uTex"), 0);
-    auto vertex = [this](Vector3 p, float u, float t, Color c) {
-        spriteVerts_.insert(spriteVerts_.end(), {p.x, p.y, p.z, u, t, c.r, c.g, c.b, c.a});
+    // Every particle of one texture and blend goes out in one draw (the dust of a crowd is many
+    // small systems): blended ones first, then the glowing ones, then the trails.
+    for (SpriteBucket& b : spriteBuckets_) b.verts.clear();
+    trailVerts_.clear();
+    auto bucket = [this](const std::string& texture, bool additive) -> std::vector<float>& {
+        for (SpriteBucket& b : spriteBuckets_)
+            if (b.additive == additive && b.texture == texture) return b.verts;
+        spriteBuckets_.push_back({texture, additive, {}});
+        std::stable_partition(spriteBuckets_.begin(), spriteBuckets_.end(), [](const SpriteBucket& b) { return !b.additive; });
+        for (SpriteBucket& b : spriteBuckets_)
+            if (b.additive == additive && b.texture == texture) return b.verts;
+        return spriteBuckets_.back().verts;
     };
-    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb, float u0, float u1) {
-        vertex(a, u0, 0, ca), vertex(b, u1, 0, cb), vertex(c, u1, 1, cb);
-        vertex(a, u0, 0, ca), vertex(c, u1, 1, cb), vertex(d, u0, 1, ca);
+    auto vertex = [](std::vector<float>& out, Vector3 p, float u, float t, Color c) {
+        out.insert(out.end(), {p.x, p.y, p.z, u, t, c.r, c.g, c.b, c.a});
+    };
+    auto quad = [&](std::vector<float>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb, float u0,
+                    float u1) {
+        vertex(out, a, u0, 0, ca), vertex(out, b, u1, 0, cb), vertex(out, c, u1, 1, cb);
+        vertex(out, a, u0, 0, ca), vertex(out, c, u1, 1, cb), vertex(out, d, u0, 1, ca);
     };
     for (GameObject* g : scene.objects()) {
         if (!((mask >> (g->layer & 31)) & 1u) || !g->activeInHierarchy()) continue;
         if (const ParticleSystem* ps = g->getComponent<ParticleSystem>(); ps && !ps->particles.empty()) {
+            std::vector<float>& out = bucket(ps->texture, ps->additive);
             Vector3 origin = ps->worldSpace ? Vector3{} : g->transform().position();
             for (const auto& p : ps->particles) {
                 Vector3 c = origin + p.position;
                 Vector3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
-                quad(c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
+                quad(out, c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
             }
-            flushSprites(textures_.get(ps->texture), ps->additive);
         }
         if (const TrailRenderer* tr = g->getComponent<TrailRenderer>(); tr && tr->points.size() >= 2) {
             auto side = [&](size_t i) {
@@ -117,11 +130,12 @@ void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned ma
                 auto [s0, c0] = side(i);
                 auto [s1, c1] = side(i + 1);
                 Vector3 p0 = tr->points[i].position, p1 = tr->points[i + 1].position;
-                quad(p0 - s0, p1 - s1, p1 + s1, p0 + s0, c0, c1, 0.5f, 0.5f);
+                quad(trailVerts_, p0 - s0, p1 - s1, p1 + s1, p0 + s0, c0, c1, 0.5f, 0.5f);
             }
-            flushSprites(textures_.get("white"), false);
         }
     }
+    for (const SpriteBucket& b : spriteBuckets_) flushSprites(textures_.get(b.texture), b.additive, b.verts);
+    flushSprites(textures_.get("white"), false, trailVerts_);
 }
 
 }  // namespace bk

@@ -65,7 +65,7 @@ private:
     void drawInstances(const MeshPtr& mesh, size_t first, size_t count);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     void drawSprites(const Scene& scene, const View& v, unsigned mask);
-    void flushSprites(GLuint texture, bool additive);
+    void flushSprites(GLuint texture, bool additive, const std::vector<float>& verts);
 
     /// A variant of the lit program: what it draws is fixed when it is built (see the shaders).
     struct Lit {
@@ -88,7 +88,14 @@ private:
     GlMeshCache meshes_;
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
-    std::vector<float> spriteVerts_;
+    /// A frame's particle quads of one texture and blend.
+    struct SpriteBucket {
+        std::string texture;
+        bool additive;
+        std::vector<float> verts;
+    };
+    std::vector<SpriteBucket> spriteBuckets_;
+    std::vector<float> trailVerts_;
     Vector3 sunDir_{0.4f, 0.75f, -0.5f}, sunColor_{1, 0.95f, 0.85f};
 
     /// The terrain's grass and flowers merged into one mesh per square cell.
