@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "content/CastleModels.h"
 #include "content/MeshBuilder.h"
@@ -130,6 +132,33 @@ MeshPtr sceneryMesh() {
         ++placed;
     }
     return b.build();
+}
+
+std::vector<MeshPtr> squarePieces(const Mesh& mesh, float size) {
+    std::map<std::pair<int, int>, Mesh> pieces;
+    std::map<std::pair<int, int>, std::map<uint32_t, uint32_t>> remap;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t* tri = &mesh.indices[t];
+        Vector3 mid = (mesh.positions[tri[0]] + mesh.positions[tri[1]] + mesh.positions[tri[2]]) / 3;
+        std::pair<int, int> key{static_cast<int>(std::floor(mid.x / size)), static_cast<int>(std::floor(mid.z / size))};
+        Mesh& piece = pieces[key];
+        std::map<uint32_t, uint32_t>& index = remap[key];
+        for (int k = 0; k < 3; ++k) {
+            auto [it, fresh] = index.try_emplace(tri[k], static_cast<uint32_t>(piece.positions.size()));
+            if (fresh) {
+                piece.positions.push_back(mesh.positions[tri[k]]);
+                piece.normals.push_back(tri[k] < mesh.normals.size() ? mesh.normals[tri[k]] : Vector3::up());
+                piece.colors.push_back(tri[k] < mesh.colors.size() ? mesh.colors[tri[k]] : Color::white());
+            }
+            piece.indices.push_back(it->second);
+        }
+    }
+    std::vector<MeshPtr> out;
+    for (auto& [key, piece] : pieces) {
+        piece.computeBounds();
+        out.push_back(std::make_shared<Mesh>(std::move(piece)));
+    }
+    return out;
 }
 
 }  // namespace bk::castle_land

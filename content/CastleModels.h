@@ -24,6 +24,9 @@ MeshPtr grassTuft();
 std::vector<Vector3> detailPositions();
 /// Pine and round trees and rocks round the castle, merged into one mesh.
 MeshPtr sceneryMesh();
+/// A big mesh cut into square pieces of `size` on x and z (each triangle goes to the square its
+/// middle is in), so that the renderer can leave out the pieces out of view.
+std::vector<MeshPtr> squarePieces(const Mesh& mesh, float size);
 }  // namespace castle_land
 
 /// The tower at the origin: a round keep with a crenellated top floor at about y = 34 and

@@ -47,9 +47,13 @@ void buildWall(Scene& scene, const WallPlace& w, CastleRefs& refs, int index) {
 void buildCastleWorld(Engine& engine, CastleRefs& refs) {
     Scene& scene = engine.scene();
 
-    GameObject& ground = meshObject(scene, "Terrain", nullptr, castle_land::groundMesh());
+    // The land and the trees are drawn in square pieces: most of them are out of view at a time.
+    constexpr float kPiece = 120;
+    GameObject& ground = scene.createObject("Terrain");
     ground.setTag("Terrain");
-    ground.addComponent<MeshCollider>().mesh = ground.getComponent<MeshRenderer>()->mesh;
+    MeshPtr groundMesh = castle_land::groundMesh();
+    ground.addComponent<MeshCollider>().mesh = groundMesh;
+    for (MeshPtr& piece : castle_land::squarePieces(*groundMesh, kPiece)) meshObject(scene, "TerrainPiece", &ground, piece);
     auto& terrain = ground.addComponent<Terrain>();
     terrain.detailMesh = castle_land::grassTuft();
     terrain.detailPositions = castle_land::detailPositions();
@@ -62,7 +66,9 @@ void buildCastleWorld(Engine& engine, CastleRefs& refs) {
     water.transparent = true;
     river.getComponent<MeshRenderer>()->castShadows = false;
 
-    meshObject(scene, "Scenery", nullptr, castle_land::sceneryMesh());
+    GameObject& scenery = scene.createObject("Scenery");
+    for (MeshPtr& piece : castle_land::squarePieces(*castle_land::sceneryMesh(), kPiece))
+        meshObject(scene, "SceneryPiece", &scenery, piece);
 
     GameObject& tower = meshObject(scene, "Tower", nullptr, towerMesh());
     tower.setTag("Tower");
