@@ -1,10 +1,13 @@
-// A battlefield-like physics load: 200 enemy capsules placed by script every frame with their
+// A battlefield-like physics load: N enemy capsules placed by script every frame with their
 // velocity zeroed, 50 arrows in flight (fired again as they land), and a mesh ground. Reports the
-// cost of one 60 Hz frame of the physics phase and everything it drives.
+// cost of one 60 Hz frame of the physics phase and everything it drives. The enemies are either
+// dynamic bodies pressed into the ground by their script (the load a general-purpose engine is
+// measured with) or kinematic, as the game's enemies are while alive.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/physics/Physics.h"
@@ -69,19 +72,22 @@ MeshPtr ground() {
 }
 
 void BM_PhysicsBattlefield(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool kinematic = state.range(1) != 0;
     test::TestWorld w(1, 1.0f / 60.0f);
     GameObject& g = w.create("Ground");
     g.addComponent<MeshCollider>().mesh = ground();
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < n; ++i) {
         GameObject& e = w.create("Enemy");
         auto& rb = e.addComponent<Rigidbody>();
         rb.useGravity = false;
+        rb.isKinematic = kinematic;
         rb.mass = 80;
         auto& cap = e.addComponent<CapsuleCollider>();
         cap.radius = 0.5f;
         cap.height = 2;
         auto& walk = e.addComponent<Walker>();
-        walk.angle = 6.2831853f * static_cast<float>(i) / 200;
+        walk.angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
         walk.radius = 5 + 35 * static_cast<float>(i % 20) / 20;
     }
     for (int i = 0; i < 50; ++i) {
@@ -98,9 +104,16 @@ void BM_PhysicsBattlefield(benchmark::State& state) {
     }
     w.frames(60);   // warm up: everything mirrored, arrows in flight
     for (auto _ : state) w.frame();
-    state.SetLabel("200 enemies, 50 arrows, mesh ground; time per 60 Hz frame");
+    state.SetLabel(std::to_string(n) + (kinematic ? " kinematic" : " dynamic") +
+                   " enemies, 50 arrows, mesh ground; time per 60 Hz frame");
 }
-BENCHMARK(BM_PhysicsBattlefield)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsBattlefield)
+    ->ArgNames({"enemies", "kinematic"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

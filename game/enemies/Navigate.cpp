@@ -1,5 +1,7 @@
 #include "game/enemies/Navigate.h"
 
+#include <string>
+
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
 #include "game/enemies/CatapultShoot.h"
@@ -16,6 +18,9 @@ namespace bk {
 
 namespace {
 bool isSide(const GameObject* g, const char* a, const char* b) { return g && (g->name() == a || g->name() == b); }
+// Made once: a thousand enemies set these every frame.
+const std::string kOutline = "_Outline";
+const std::string kAttack = "attack";
 }  // namespace
 
 void Navigate::GetWall(Ref<GameObject> w) { wall = w; }
@@ -98,9 +103,9 @@ void Navigate::start() {
 void Navigate::setAttack(bool a) {
     Animator* an = animator.get();
     if (!an) return;
-    an->setBool("attack", a);
+    an->setBool(kAttack, a);
     if (static_cast<EnemyKind>(kind) == EnemyKind::Horse && Horse)
-        if (auto* h = Horse->getComponent<Animator>()) h->setBool("attack", a);
+        if (auto* h = Horse->getComponent<Animator>()) h->setBool(kAttack, a);
 }
 
 void Navigate::setDust(float rate) {
@@ -161,13 +166,15 @@ void Navigate::update() {
     Transform& tr = transform();
     auto k = static_cast<EnemyKind>(kind);
     Rigidbody* rb = body.get();
+    // Read once: nothing before step 9 moves the enemy (growing changes only its own scale).
+    const Vector3 at = tr.position();
 
     // 1. Thinner outlines further from the camera.
     if (MeshRenderer* r = renderer.get()) {
         GameObject* cam = findCamera();
         if (cam) {
-            float w = outlineWidth(Vector3::distance(tr.position(), cam->transform().position()));
-            for (Material& m : r->materials) m.setFloat("_Outline", w);
+            float w = outlineWidth(Vector3::distance(at, cam->transform().position()));
+            for (Material& m : r->materials) m.setFloat(kOutline, w);
         }
     }
     // 2.
@@ -193,7 +200,7 @@ void Navigate::update() {
     float move = speed;
     if (!wall || !wall->activeInHierarchy()) target = Vector3{};
     // 6. Attack in range, otherwise walk.
-    float d = Vector3::distance(tr.position(), target);
+    float d = Vector3::distance(at, target);
     bool toTower = target == Vector3{};
     if (inTowerRange(d, attackDistance, toTower)) {
         move = towerAttack(dt);
@@ -211,10 +218,11 @@ void Navigate::update() {
         move = kb * (-2) * speed;
         if (knockBack <= 0) knockBack = 0;
     }
-    // 8.
-    tr.lookAt(target);
+    // 8. Faces the target (as Transform::lookAt does, from the position read above).
+    if (Vector3 toTarget = target - at; toTarget.sqrMagnitude() > 1e-12f)
+        tr.setRotation(Quaternion::lookRotation(toTarget, Vector3::up()));
     // 9. Held at the kind's height.
-    Vector3 p = tr.position();
+    Vector3 p = at;
     p.y = kindStats(k).height;
     tr.setPosition(p);
     // 10.

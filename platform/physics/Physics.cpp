@@ -2,6 +2,7 @@
 
 #include "platform/physics/bullet/Bridge.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Services.h"
 
 namespace bk {
 
@@ -38,6 +39,15 @@ void Rigidbody::inspect(Inspector& in) {
     in.field("continuous", continuous);
 }
 
+namespace {
+// The installed world, when it is one that mirrors components (a Bullet world).
+PhysicsBridge* bridgeOf(const Component& c) { return dynamic_cast<PhysicsBridge*>(c.services().physics); }
+}  // namespace
+
+void Rigidbody::activated() {
+    if (PhysicsBridge* w = bridgeOf(*this)) w->bodyActivated(*this);
+}
+
 void Rigidbody::deactivated() {
     if (impl_ && impl_->world) impl_->world->dropBody(*this, false);
 }
@@ -46,6 +56,10 @@ Collider::Collider() = default;
 
 Collider::~Collider() {
     if (impl_ && impl_->world) impl_->world->dropCollider(*this, true);
+}
+
+void Collider::activated() {
+    if (PhysicsBridge* w = bridgeOf(*this)) w->colliderActivated(*this);
 }
 
 void Collider::deactivated() {

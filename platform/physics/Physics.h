@@ -30,7 +30,7 @@ public:
 
     float mass = 1;                 ///< kilograms; must be above 0
     bool useGravity = true;
-    bool isKinematic = false;       ///< moved only by its object's transform
+    bool isKinematic = false;       ///< moved only by its object's transform (see PhysicsWorld for its contacts)
     float drag = 0;                 ///< linear damping per second
     float angularDrag = 0.05f;
     bool continuous = false;        ///< sweep fast, small bodies so they never pass through thin targets
@@ -54,6 +54,7 @@ public:
     std::unique_ptr<Impl> impl_;
 
 protected:
+    void activated() override;
     void deactivated() override;
 
 private:
@@ -76,6 +77,7 @@ public:
     std::unique_ptr<Impl> impl_;
 
 protected:
+    void activated() override;
     void deactivated() override;
 };
 
@@ -120,6 +122,11 @@ struct Collision {
 /// The physics world as behaviours see it (reached through Component::physics()).
 /// Each fixed step: contact-begin once per pair per touching period; trigger enter on the first
 /// step of an overlap, stay on every step of it (the first included), exit on the step it ends.
+/// A kinematic body collides with, and reports contacts with, dynamic bodies only; it reports
+/// triggers like any body. Nothing can push it, so it neither collides nor reports contacts with
+/// static colliders or other kinematic bodies. A body that stops being kinematic reports its new
+/// touches with those in its first step without being pushed by them yet, so a contact hook can
+/// ignore them first (a dying enemy passes through the tower it stood in).
 class PhysicsWorld : public PhysicsSystem {
 public:
     /// Stops (or resumes) contacts between two colliders, at once, also while they touch.

@@ -402,6 +402,216 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"NegativeMass", [](GameObject& g) { g.getComponent<Rigidbody>()->mass = -1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Kinematic bodies are moved by script. Nothing can push them, so they collide with dynamic bodies
+// (an arrow hits an enemy) and report triggers (an enemy walks into oil), but do not collide or
+// report contacts with static colliders or with each other.
+TEST(Physics, KinematicBodiesTouchDynamicBodiesAndTriggersOnly) {
+    TestWorld w(1, kStep);
+    GameObject& wall = w.create("Wall");
+    wall.transform().setPosition({0, 0, 5});
+    wall.addComponent<BoxCollider>().size = {4, 4, 0.5f};
+    auto& wallRec = wall.addComponent<Recorder>();
+    GameObject& spill = w.create("Spill");
+    spill.transform().setPosition({0, 0, 10});
+    auto& box = spill.addComponent<BoxCollider>();
+    box.size = {3, 3, 3};
+    box.isTrigger = true;
+    auto& spillRec = spill.addComponent<Recorder>();
+    GameObject& other = body(w, "OtherEnemy", {0, 0, 15}, 1, false);
+    other.getComponent<Rigidbody>()->isKinematic = true;
+    other.addComponent<CapsuleCollider>();
+    auto& otherRec = other.addComponent<Recorder>();
+
+    GameObject& enemy = body(w, "Enemy", {0, 0, 0}, 1, false);
+    enemy.getComponent<Rigidbody>()->isKinematic = true;
+    enemy.addComponent<CapsuleCollider>();
+    auto& rec = enemy.addComponent<Recorder>();
+    // Walks through the wall, the spill and the other enemy, one unit a step.
+    for (int i = 1; i <= 20; ++i) {
+        enemy.transform().setPosition({0, 0, static_cast<float>(i)});
+        w.frame();
+    }
+    EXPECT_EQ(enemy.transform().position(), (Vector3{0, 0, 20}));
+    EXPECT_EQ(rec.contacts, 0);
+    EXPECT_EQ(wallRec.contacts, 0);
+    EXPECT_EQ(otherRec.contacts, 0);
+    EXPECT_EQ(rec.enters, 1);
+    EXPECT_EQ(rec.exits, 1);
+    EXPECT_EQ(spillRec.enters, 1);
+    EXPECT_EQ(spillRec.lastTrigger, &enemy);
+
+    // An arrow flying into the standing enemy hits it, and both hear of it.
+    GameObject& arrow = body(w, "Arrow", {0, 0, 17}, 0.1f, false);
+    auto& cap = arrow.addComponent<CapsuleCollider>();
+    cap.radius = 0.03f;
+    cap.height = 0.8f;
+    cap.direction = 2;
+    auto& arrowRec = arrow.addComponent<Recorder>();
+    arrow.getComponent<Rigidbody>()->setVelocity({0, 0, 100});
+    w.frames(10);
+    EXPECT_EQ(arrowRec.contacts, 1);
+    EXPECT_EQ(arrowRec.last.gameObject, &enemy);
+    EXPECT_EQ(rec.contacts, 1);
+    EXPECT_EQ(rec.last.gameObject, &arrow);
+    EXPECT_LT(arrow.transform().position().z, 20);
+}
+
+// A kinematic body's collider sits at its center, away from the body's origin: arrows hit it where
+// it is and stop there, also off its axis and when the body has more colliders.
+class KinematicOffset : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KinematicOffset, IsHitWhereItIsAndStopsTheArrow) {
+    TestWorld w(1, 1.0f / 60.0f);
+    GameObject& enemy = body(w, "Enemy", {0, 0, 10}, 1, false);
+    enemy.getComponent<Rigidbody>()->isKinematic = true;
+    auto& cap = enemy.addComponent<CapsuleCollider>();
+    cap.radius = 0.5f;
+    cap.height = 2;
+    cap.center = {0, 3, 0};   // from 2 to 4 above the origin
+    if (GetParam()) {
+        GameObject& leg = w.create("Leg", &enemy);
+        leg.transform().setLocalPosition({3, 0, 0});
+        leg.addComponent<BoxCollider>();
+    }
+    auto shoot = [&](float y) {
+        GameObject& arrow = body(w, "Arrow", {0, y, 0}, 0.1f, false);
+        auto& c = arrow.addComponent<CapsuleCollider>();
+        c.radius = 0.03f;
+        c.height = 0.8f;
+        c.direction = 2;
+        arrow.getComponent<Rigidbody>()->setVelocity({0, 0, 150});
+        return &arrow.addComponent<Recorder>();
+    };
+    Recorder* low = shoot(0);
+    Recorder* middle = shoot(3);
+    Recorder* side = shoot(3.4f);   // off the axis, on the straight part
+    w.frames(20);
+    EXPECT_EQ(low->contacts, 0);
+    EXPECT_GT(low->transform().position().z, 20);
+    for (Recorder* r : {middle, side}) {
+        EXPECT_EQ(r->contacts, 1);
+        EXPECT_EQ(r->last.gameObject, &enemy);
+        EXPECT_LT(r->transform().position().z, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, KinematicOffset, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "TwoColliders" : "OneCollider"); });
+
+// A body made dynamic where it overlaps a static collider (an enemy dying inside the tower) first
+// reports the touch; a hook that ignores it then lets the body fall through without a push.
+TEST(Physics, BodyTurnedDynamicReportsOverlapsBeforeTheyPush) {
+    TestWorld w(1, kStep);
+    GameObject& tower = w.create("Tower");
+    tower.addComponent<BoxCollider>().size = {4, 4, 4};
+    GameObject& g = body(w, "Rider", {1, 0, 0}, 1, false);
+    auto& rb = *g.getComponent<Rigidbody>();
+    rb.isKinematic = true;
+    auto& cap = g.addComponent<CapsuleCollider>();
+    auto& rec = g.addComponent<Recorder>();
+    rec.onContact = [&](Recorder& r) { r.physics().ignoreCollision(cap, *tower.getComponent<BoxCollider>()); };
+    w.frames(3);
+    EXPECT_EQ(rec.contacts, 0);
+
+    rb.isKinematic = false;
+    rb.useGravity = true;
+    w.frame();
+    EXPECT_EQ(rec.contacts, 1);
+    EXPECT_EQ(rec.last.gameObject, &tower);
+    w.frames(10);
+    EXPECT_EQ(rec.contacts, 1);
+    Vector3 p = g.transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-4f);   // never pushed out sideways
+    EXPECT_NEAR(p.z, 0, 1e-4f);
+    EXPECT_LT(p.y, -0.2f);        // falling: about g·t²/2 in 0.22 s
+}
+
+// A collider whose size or scale changes every frame (an enemy growing in) keeps its contacts:
+// one begin, and the body rests on the grown shape.
+class Growing : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Growing, KeepsItsContactAndRestsOnTheNewSize) {
+    TestWorld w(1, kStep);
+    meshGround(w);
+    GameObject& g = body(w, "Knight", {0, 0.6f, 0});
+    auto& cap = g.addComponent<CapsuleCollider>();
+    cap.radius = 0.5f;
+    cap.height = 1;
+    if (GetParam()) {
+        // A second collider on a child makes the body's shape a compound.
+        GameObject& sword = w.create("Sword", &g);
+        sword.transform().setLocalPosition({1, 0, 0});
+        sword.addComponent<BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+    }
+    auto& rec = g.addComponent<Recorder>();
+    w.seconds(1);
+    ASSERT_NEAR(g.transform().position().y, 0.5f, 0.05f);
+    for (int i = 1; i <= 50; ++i) {
+        float s = 1 + static_cast<float>(i) / 50;   // to twice the size over a second
+        g.transform().setLocalScale({s, s, s});
+        w.frame();
+    }
+    w.seconds(1);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.06f);
+    EXPECT_EQ(rec.contacts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Growing, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Compound" : "OneCollider"); });
+
+// Colliders added, switched off and on again after the world has stepped take part at once.
+TEST(Physics, CollidersAddedOrSwitchedOnLaterTakePart) {
+    TestWorld w(1, kStep);
+    meshGround(w);
+    w.frames(5);
+    GameObject& g = body(w, "Knight", {0, 3, 0});
+    auto& cap = g.addComponent<CapsuleCollider>();
+    cap.radius = 0.5f;
+    cap.height = 2;
+    auto& rec = g.addComponent<Recorder>();
+    w.seconds(2);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+    EXPECT_EQ(rec.contacts, 1);
+
+    cap.setEnabled(false);
+    w.frames(25);   // half a second of free fall through the ground
+    EXPECT_LT(g.transform().position().y, 0.0f);
+    g.transform().setPosition({0, 3, 0});
+    g.getComponent<Rigidbody>()->setVelocity({});
+    cap.setEnabled(true);
+    w.seconds(2);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+    EXPECT_EQ(rec.contacts, 2);
+
+    g.setActive(false);
+    w.frames(5);
+    g.setActive(true);
+    w.seconds(1);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+}
+
+// Switching a collider off inside a build scope tells nobody at once; it still stops taking part,
+// and takes part again once switched back on.
+TEST(Physics, ColliderSwitchedOffInsideABuildScope) {
+    TestWorld w(1, kStep);
+    meshGround(w);
+    GameObject& g = body(w, "Knight", {0, 3, 0});
+    auto& cap = g.addComponent<CapsuleCollider>();
+    w.seconds(2);
+    ASSERT_NEAR(g.transform().position().y, 1, 0.05f);
+    {
+        BuildScope scope(w.scene());
+        cap.setEnabled(false);
+    }
+    w.frames(25);
+    EXPECT_LT(g.transform().position().y, 0.0f);
+    g.transform().setPosition({0, 3, 0});
+    g.getComponent<Rigidbody>()->setVelocity({});
+    cap.setEnabled(true);
+    w.seconds(2);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+}
+
 // Same script, same result, to the bit.
 TEST(Physics, Deterministic) {
     auto run = [] {

@@ -8,6 +8,9 @@ namespace bk {
 class PhysicsBridge {
 public:
     virtual ~PhysicsBridge() = default;
+    /// The component became live (enabled, on an active object): it takes part from the next step.
+    virtual void bodyActivated(Rigidbody& b) = 0;
+    virtual void colliderActivated(Collider& c) = 0;
     /// The collider stops taking part at once (disabled, deactivated or destroyed).
     virtual void dropCollider(Collider& c, bool destroyed) = 0;
     /// The body stops being simulated at once; its colliders become static or join another body.
