@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/scene/Inspector.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
 
 namespace bk {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "platform/scene/Engine.h"
-#include "platform/script/InspectedObject.h"
+#include "platform/script/ObjectFields.h"
 #include "platform/script/PressPoint.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"

@@ -8,7 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
 #include "platform/ui/Ui.h"
-#include "tests/support/InspectField.h"
+#include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
 namespace bk {

@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
-#include "tests/support/InspectField.h"
+#include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
 namespace bk {

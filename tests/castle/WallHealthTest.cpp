@@ -6,7 +6,7 @@
 #include "platform/render/Components.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "tests/support/InspectField.h"
+#include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
 namespace bk {

@@ -11,7 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
-#include "tests/support/InspectField.h"
+#include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
 namespace bk::test {

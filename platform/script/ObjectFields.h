@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Inspector.h"
+#include "platform/scene/Fields.h"
 #include "platform/script/ScriptLine.h"
 
 namespace bk {

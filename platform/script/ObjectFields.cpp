@@ -1,4 +1,4 @@
-#include "platform/script/InspectedObject.h"
+#include "platform/script/ObjectFields.h"
 
 #include <cmath>
 #include <cstdlib>
