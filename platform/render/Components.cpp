@@ -20,9 +20,18 @@ void Mesh::computeBounds() {
 }
 
 Camera* Camera::main(const Scene& scene) {
+    // Many behaviours ask every frame; the answer only changes when the scene's structure does.
+    Scene::CachedFind& cache = scene.mainCameraCache();
+    if (cache.version == scene.version()) return static_cast<Camera*>(cache.hit.get());
+    Camera* found = nullptr;
     for (GameObject* g : scene.findGameObjectsWithTag("MainCamera"))
-        if (auto* c = g->getComponent<Camera>(); c && c->enabled()) return c;
-    return nullptr;
+        if (auto* c = g->getComponent<Camera>(); c && c->enabled()) {
+            found = c;
+            break;
+        }
+    cache.version = scene.version();
+    cache.hit = found;
+    return found;
 }
 
 void ParticleSystem::spawnOne() {

@@ -12,6 +12,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (gameObject_) gameObject_->scene().touch();
     refreshLive();
 }
 

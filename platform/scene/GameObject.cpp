@@ -14,9 +14,15 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::setTag(std::string t) {
+    tag_ = std::move(t);
+    scene_->touch();
+}
+
 void GameObject::setActive(bool a) {
     if (activeSelf_ == a) return;
     activeSelf_ = a;
+    scene_->touch();
     if (!parent_ || parent_->activeInHierarchy()) refreshLiveTree();
 }
 

@@ -25,6 +25,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     GameObject& ref = *g;
     registerObject(ref);
     objects_.push_back(std::move(g));
+    touch();
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -34,6 +35,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 
 void Scene::onComponentAdded(Component& c) {
     registerObject(c);
+    touch();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
     if (c.ticks()) ticking_.push_back(&c);
     if (building_ > 0) pendingLive_.push_back(&c.gameObject());
@@ -87,12 +89,14 @@ void Scene::markDestroyed(GameObject& g) {
 void Scene::destroy(GameObject* g) {
     if (!g || g->isDestroyed()) return;
     anyDestroyed_ = true;
+    touch();
     markDestroyed(*g);
 }
 
 void Scene::destroy(Component* c) {
     if (!c || c->isDestroyed()) return;
     anyDestroyed_ = true;
+    touch();
     c->destroyed_ = true;
     registry_.invalidate(c->handle_);
     c->refreshLive();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,18 @@ public:
     /// Frees what was destroyed during the frame (end of every frame).
     void flushDestroyed();
 
+    /// Changes whenever an object is created, destroyed, activated, deactivated, re-tagged or
+    /// re-parented, or a component is enabled or disabled; a cached search is good while it holds.
+    uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+    /// A remembered search result and the version it was found at.
+    struct CachedFind {
+        uint64_t version = ~uint64_t{0};
+        Ref<Component> hit;
+    };
+    /// The main camera search's memory (see Camera::main).
+    CachedFind& mainCameraCache() const { return mainCamera_; }
+
 private:
     friend class GameObject;
     void registerObject(Object& o);
@@ -78,6 +91,8 @@ private:
     std::vector<Component*> destroyedComponents_;
     bool anyDestroyed_ = false;
     int building_ = 0;
+    uint64_t version_ = 0;
+    mutable CachedFind mainCamera_;
 };
 
 /// Opens a build scope for the lifetime of the guard.

@@ -75,6 +75,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     if (self->parent_) std::erase(self->parent_->children_, self);
     self->parent_ = np;
     if (np) np->children_.push_back(self);
+    self->scene().touch();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
