@@ -13,6 +13,11 @@
 
 namespace bk::enemyparts {
 
+namespace {
+/// Beyond this many units from the camera the fast quality levels draw a soldier as one simple mesh.
+constexpr float kFarDistance = 90;
+}  // namespace
+
 Material outlined() {
     Material m;
     m.name = "EnemyOutline";
@@ -182,16 +187,32 @@ MeshPtr shifted(MeshPtr m, float dy) {
     return b.build();
 }
 
+/// The soldier seen from afar, where its limbs are a few pixels: one mesh of a handful of boxes.
+static MeshPtr farSoldierMesh(const Soldier& s, int weapon, bool strawHat) {
+    MeshBuilder b;
+    b.box({0, 2.4f, 0}, {1.8f, 2.6f, 1.0f}, s.cloth);
+    b.box({0, 4.2f, 0}, Vector3::one() * (s.helmet ? 1.1f : 1.0f), s.helmet ? kSteel : kSkin);
+    if (strawHat) b.box({0, 4.75f, 0}, {2.6f, 0.3f, 2.6f}, kStraw);
+    for (float x : {-0.45f, 0.45f}) b.box({x, 0.75f, 0}, {0.6f, 1.5f, 0.6f}, s.legs);
+    for (float x : {-1.15f, 1.15f}) b.box({x, 2.5f, 0}, {0.5f, 2.0f, 0.5f}, s.cloth);
+    if (weapon == 1) b.box({1.15f, 1.8f, 0.9f}, {0.15f, 0.15f, 4.2f}, kWood);
+    if (weapon == 2) b.box({1.15f, 1.8f, 2.0f}, {0.12f, 0.3f, 2.8f}, kSteel);
+    return b.build();
+}
+
 void buildSoldier(GameObject& g, const Soldier& look, int weapon, bool strawHat, float feet, const char* death,
                   const char* attackSound) {
     // The model is built from the feet up and sits `feet` below the origin.
-    addRenderer(g, shifted(torsoMesh(look, strawHat), -feet));
+    MeshRenderer& body = addRenderer(g, shifted(torsoMesh(look, strawHat), -feet));
+    body.farMesh = shifted(farSoldierMesh(look, weapon, strawHat), -feet);
+    body.farDistance = kFarDistance;
     for (const char* n : {"LegL", "LegR"}) {
         float x = n[3] == 'L' ? -0.45f : 0.45f;
         part(g, n, {x, 1.5f - feet, 0}, legMesh(look.legs));
     }
     part(g, "ArmL", {-1.15f, 3.5f - feet, 0}, armMesh(look.cloth, 0));
     part(g, "ArmR", {1.15f, 3.5f - feet, 0}, armMesh(look.cloth, weapon));
+    for (const char* n : {"LegL", "LegR", "ArmL", "ArmR"}) g.find(n)->getComponent<MeshRenderer>()->farDistance = kFarDistance;
     auto& nav = g.addComponent<Navigate>();
     auto& h = g.addComponent<Health>();
     enemyBody(g, {1.1f, 5.5f, 2.75f - feet, false, nullptr, death, 2.0f}, h);

@@ -42,7 +42,12 @@ Template knightTemplate() {
                 MeshBuilder b;
                 b.append(*g.getComponent<MeshRenderer>()->mesh);
                 b.box({0, 1.6f, 0.52f}, {1.2f, 1.8f, 0.06f}, kRed);
-                g.getComponent<MeshRenderer>()->mesh = b.build();
+                auto* body = g.getComponent<MeshRenderer>();
+                body->mesh = b.build();
+                MeshBuilder far;
+                far.append(*body->farMesh);
+                far.box({0, 1.6f, 0.52f}, {1.2f, 1.8f, 0.06f}, kRed);
+                body->farMesh = far.build();
             }};
 }
 
@@ -91,14 +96,21 @@ Template horseTemplate() {
                 b.box({0, 3.9f, 1.5f}, {0.5f, 2.0f, 5.0f}, kDarkWood);        // mane
                 b.box({0, 1.8f, 0}, {3.2f, 0.6f, 2.4f}, kRed);                // saddle cloth
                 b.box({0, 0.4f, -4.6f}, {0.6f, 3.0f, 0.6f}, kDarkWood);       // tail
-                addRenderer(horse, b.build());
+                MeshRenderer& horseBody = addRenderer(horse, b.build());
+                // Afar: the body and the four legs standing, in one mesh.
+                MeshBuilder far;
+                far.append(*horseBody.mesh);
+                for (int i = 0; i < 4; ++i)
+                    far.box({i % 2 ? 1.0f : -1.0f, -4.8f, i < 2 ? 3.0f : -3.0f}, {0.8f, 7.6f, 0.8f}, kBrown);
+                horseBody.farMesh = far.build();
+                horseBody.farDistance = 90;
                 for (int i = 0; i < 4; ++i) {
                     const char* names[] = {"LegFL", "LegFR", "LegBL", "LegBR"};
                     float x = i % 2 ? 1.0f : -1.0f, z = i < 2 ? 3.0f : -3.0f;
                     MeshBuilder lb;
                     lb.box({0, -3.6f, 0}, {0.8f, 7.2f, 0.8f}, kBrown);
                     lb.box({0, -7.3f, 0}, {0.9f, 0.4f, 0.9f}, kDarkWood);
-                    part(horse, names[i], {x, -1.0f, z}, lb.build());
+                    part(horse, names[i], {x, -1.0f, z}, lb.build()).getComponent<MeshRenderer>()->farDistance = 90;
                 }
                 auto& cap = horse.addComponent<CapsuleCollider>();
                 cap.radius = 1.8f;

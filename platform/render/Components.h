@@ -38,6 +38,10 @@ public:
     std::vector<Material> materials{Material{}};
     bool visible = true;            ///< drawn at all (the game shows and hides models with this)
     bool castShadows = true;
+    /// At the fast quality levels, farther than farDistance from the camera (0: never) farMesh is
+    /// drawn instead (a simpler model; null draws nothing there, for parts the far model holds).
+    MeshPtr farMesh;
+    float farDistance = 0;
 
     Material& material() { return materials.at(0); }
     void inspect(Inspector& in) override { in.field("visible", visible); }

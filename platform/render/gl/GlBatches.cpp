@@ -25,11 +25,11 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
         size_t j = i;
         while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
         const Item& first = opaque[i];
-        Batch b{first.renderer, instances_.size(), j - i, first.distance, first.mode, first.mirrored};
+        Batch b{first.renderer, first.mesh, instances_.size(), j - i, first.distance, first.mode, first.mirrored};
         for (size_t k = i; k < j; ++k) instances_.add(opaque[k].model, opaque[k].renderer->materials[0].color, Color::clear(), 0);
         batches_.push_back(b);
         if (outlines) {
-            Batch o{first.renderer, instances_.size(), 0, first.distance, 2, first.mirrored};
+            Batch o{first.renderer, first.mesh, instances_.size(), 0, first.distance, 2, first.mirrored};
             for (size_t k = i; k < j; ++k) {
                 const Material& m = opaque[k].renderer->materials[0];
                 const float width = m.getFloat("_Outline");
@@ -74,7 +74,7 @@ void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
     }
     // A mirrored object's triangles wind the other way round on screen.
     gl.FrontFace(b.mirrored ? GL_CCW : GL_CW);
-    drawInstances(b.renderer->mesh, b.first, b.count);
+    drawInstances(*b.mesh, b.first, b.count);
 }
 
 void GlSceneRenderer::drawInstances(const MeshPtr& mesh, size_t first, size_t count) {

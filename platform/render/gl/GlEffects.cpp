@@ -81,7 +81,7 @@ void GlSceneRenderer::flushSprites(GLuint texture, bool additive, const std::vec
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 9));
 }
 
-void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned mask) {
+void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned mask, float reach) {
     sprite_.use();
     gl.UniformMatrix4fv(sprite_.loc("uViewProj"), 1, GL_FALSE, v.viewProj.m);
     gl.Uniform1i(sprite_.loc("uTex"), 0);
@@ -108,7 +108,10 @@ void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned ma
     };
     for (GameObject* g : scene.objects()) {
         if (!((mask >> (g->layer & 31)) & 1u) || !g->activeInHierarchy()) continue;
-        if (const ParticleSystem* ps = g->getComponent<ParticleSystem>(); ps && !ps->particles.empty()) {
+        const ParticleSystem* ps = g->getComponent<ParticleSystem>();
+        if (ps && !ps->particles.empty() && reach > 0 && Vector3::distance(g->transform().position(), v.eye) > reach)
+            ps = nullptr;   // too far to tell at this level
+        if (ps && !ps->particles.empty()) {
             std::vector<float>& out = bucket(ps->texture, ps->additive);
             Vector3 origin = ps->worldSpace ? Vector3{} : g->transform().position();
             for (const auto& p : ps->particles) {

@@ -13,12 +13,17 @@ struct RenderDetail {
     bool outlines;            ///< enemy outlines drawn
     bool sunGlow;             ///< the sky's glow round the sun
     bool pixelLighting;       ///< light and fog worked out per pixel rather than per vertex
+    bool farMeshes;           ///< renderers beyond their far distance draw their far mesh
+    float particleDistance;   ///< particles farther from the camera are left out (0: none are)
 
     static RenderDetail forLevel(int level) {
         static constexpr RenderDetail kLevels[6] = {
-            {0.5f, 0, 1, 0.2f, 0.5f, false, false, false}, {0.75f, 0, 2, 0.35f, 0.65f, true, false, false},
-            {0.85f, 0, 4, 0.5f, 0.8f, true, true, false},  {1.0f, 2, 4, 0.7f, 1.0f, true, true, true},
-            {1.0f, 4, 8, 0.85f, 1.2f, true, true, true},   {1.0f, 8, 8, 1.0f, 1.5f, true, true, true},
+            {0.5f, 0, 1, 0.2f, 0.5f, false, false, false, true, 110},
+            {0.75f, 0, 2, 0.35f, 0.65f, true, false, false, true, 0},
+            {0.85f, 0, 4, 0.5f, 0.8f, true, true, false, false, 0},
+            {1.0f, 2, 4, 0.7f, 1.0f, true, true, true, false, 0},
+            {1.0f, 4, 8, 0.85f, 1.2f, true, true, true, false, 0},
+            {1.0f, 8, 8, 1.0f, 1.5f, true, true, true, false, 0},
         };
         return kLevels[std::clamp(level, 0, 5)];
     }

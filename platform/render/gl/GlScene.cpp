@@ -124,7 +124,13 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         const MeshRenderer* r = g->getComponent<MeshRenderer>();
         if (!r || !r->visible || !r->mesh || r->materials.empty() || !r->isActiveAndEnabled()) continue;
         Mat4 model = worldMatrix(g->transform());
-        const Mesh& m = *r->mesh;
+        const MeshPtr* mesh = &r->mesh;
+        if (detail.farMeshes && r->farDistance > 0 &&
+            Vector3::distance(model.transformPoint(Vector3{}), v.eye) > r->farDistance) {
+            if (!r->farMesh) continue;
+            mesh = &r->farMesh;
+        }
+        const Mesh& m = **mesh;
         Vector3 c = model.transformPoint((m.boundsMin + m.boundsMax) * 0.5f);
         float radius = (m.boundsMax - m.boundsMin).magnitude() * 0.5f * maxScale(model);
         float along = Vector3::dot(c - v.eye, v.forward);
@@ -137,7 +143,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         if (sx > along * v.tanY * v.aspect + slackX || sy > along * v.tanY + slackY) continue;
         float dist = Vector3::distance(c, v.eye);
         (r->materials[0].transparent ? transparent : opaque)
-            .push_back({r, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(r->mesh).vao});
+            .push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(*mesh).vao});
     }
 
     instances_.clear();
@@ -148,7 +154,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     for (const Item& it : transparent) {
         const Material& m = it.renderer->materials[0];
         size_t i = instances_.add(it.model, m.color, Color::clear(), 0);
-        transparentBatches_.push_back({it.renderer, i, 1, it.distance, it.mode, it.mirrored});
+        transparentBatches_.push_back({it.renderer, it.mesh, i, 1, it.distance, it.mode, it.mirrored});
     }
     instances_.upload();
 
@@ -173,7 +179,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     for (const Batch& b : transparentBatches_) drawBatch(b, detail);
     gl.FrontFace(GL_CW);
     gl.Disable(GL_CULL_FACE);
-    drawSprites(scene, v, camera.cullingMask);
+    drawSprites(scene, v, camera.cullingMask, detail.particleDistance);
     gl.DepthMask(GL_TRUE);
     gl.Disable(GL_BLEND);
 }

@@ -34,6 +34,7 @@ public:
 private:
     struct Item {
         const MeshRenderer* renderer;
+        const MeshPtr* mesh;   ///< the renderer's mesh, or its far mesh
         Mat4 model;
         float distance;
         int mode;        ///< 0 lit, 1 unlit
@@ -42,7 +43,8 @@ private:
     };
     /// A run of instances drawing one mesh the same way.
     struct Batch {
-        const MeshRenderer* renderer;   ///< the first item's (mesh, material's water)
+        const MeshRenderer* renderer;   ///< the first item's (material's water)
+        const MeshPtr* mesh;            ///< the first item's
         size_t first, count;
         float nearest;
         int mode;
@@ -64,7 +66,8 @@ private:
     GlProgram& useLit(bool perPixel, int mode);
     void drawInstances(const MeshPtr& mesh, size_t first, size_t count);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
-    void drawSprites(const Scene& scene, const View& v, unsigned mask);
+    /// Particles within `reach` of the eye (0: all) and trails.
+    void drawSprites(const Scene& scene, const View& v, unsigned mask, float reach);
     void flushSprites(GLuint texture, bool additive, const std::vector<float>& verts);
 
     /// A variant of the lit program: what it draws is fixed when it is built (see the shaders).
