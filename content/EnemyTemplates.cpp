@@ -160,14 +160,21 @@ Template catapultTemplate() {
                 b.box({-2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood);      // uprights
                 b.box({2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood);
                 b.box({0, y0 + 8.0f, 1.5f}, {5.2f, 0.6f, 0.6f}, kDarkWood);   // cross beam the arm hits
+                MeshBuilder far;   // afar, the same frame on six-sided wheels
+                far.append(*b.build());
                 for (float x : {-2.7f, 2.7f})
                     for (float z : {-3.5f, 3.5f}) {
                         b.push({x, y0 + 1.5f, z}, Quaternion::euler(0, 0, 90));
                         b.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 10, kDarkWood);
                         b.pop();
+                        far.push({x, y0 + 1.5f, z}, Quaternion::euler(0, 0, 90));
+                        far.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 6, kDarkWood);
+                        far.pop();
                     }
                 MeshPtr frame = b.build();
-                addRenderer(g, frame);
+                MeshRenderer& frameRenderer = addRenderer(g, frame);
+                frameRenderer.farMesh = far.build();
+                frameRenderer.farDistance = 90;
                 auto& h = g.addComponent<Health>();
                 auto& nav = g.addComponent<Navigate>();
                 enemyBody(g, {0, 0, 0, true, hullBox({0, y0 + 4.5f, 0}, {7, 9, 10}), "rock_hit", 4}, h);
@@ -176,7 +183,13 @@ Template catapultTemplate() {
                 a.box({0, 0, -5}, {0.6f, 0.6f, 10}, kWood);
                 a.cylinder({0, 0.2f, -10}, 1.3f, 1.0f, 8, kDarkWood, 1.6f);   // bucket
                 a.sphere({0, 1.2f, -10}, 0.9f, 4, 6, Color{0.55f, 0.55f, 0.55f});
-                addRenderer(arm, a.build());
+                MeshRenderer& armRenderer = addRenderer(arm, a.build());
+                MeshBuilder farArm;
+                farArm.box({0, 0, -5}, {0.6f, 0.6f, 10}, kWood);
+                farArm.box({0, 0.7f, -10}, {2.8f, 1.0f, 2.8f}, kDarkWood);
+                farArm.box({0, 1.3f, -10}, {1.5f, 0.6f, 1.5f}, Color{0.55f, 0.55f, 0.55f});
+                armRenderer.farMesh = farArm.build();
+                armRenderer.farDistance = 90;
                 nav.CatapultArm = &arm;
                 nav.Ammo = catapultStoneTemplate();
                 nav.CatapultAttack = soundClip("catapult_launch", g.scene().services().log);
