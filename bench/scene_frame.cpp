@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -93,11 +94,21 @@ void BM_CastleFrame(benchmark::State& state) {
                 }
                 window.swap();
             }
+            // The frame up to the last draw call, and the swap that waits for the rasteriser.
+            double frameSeconds = 0, swapSeconds = 0;
             for (auto _ : state) {
+                auto t0 = std::chrono::steady_clock::now();
                 engine.frame(1.0f / 60.0f);
+                auto t1 = std::chrono::steady_clock::now();
                 window.swap();
+                auto t2 = std::chrono::steady_clock::now();
+                frameSeconds += std::chrono::duration<double>(t1 - t0).count();
+                swapSeconds += std::chrono::duration<double>(t2 - t1).count();
             }
             state.counters["enemies"] = enemies;
+            const double n = static_cast<double>(state.iterations());
+            state.counters["frame_ms"] = n > 0 ? frameSeconds * 1000 / n : 0;
+            state.counters["swap_ms"] = n > 0 ? swapSeconds * 1000 / n : 0;
             engine.setPresenter(nullptr);
         }
     }

@@ -46,7 +46,7 @@ Template knightTemplate() {
                 body->mesh = b.build();
                 MeshBuilder far;
                 far.append(*body->farMesh);
-                far.box({0, 1.6f, 0.52f}, {1.2f, 1.8f, 0.06f}, kRed);
+                far.box({0, 1.6f, 0.52f}, {1.2f, 1.8f, 0.06f}, kRed, false);
                 body->farMesh = far.build();
             }};
 }
@@ -101,7 +101,7 @@ Template horseTemplate() {
                 MeshBuilder far;
                 far.append(*horseBody.mesh);
                 for (int i = 0; i < 4; ++i)
-                    far.box({i % 2 ? 1.0f : -1.0f, -4.8f, i < 2 ? 3.0f : -3.0f}, {0.8f, 7.6f, 0.8f}, kBrown);
+                    far.box({i % 2 ? 1.0f : -1.0f, -4.8f, i < 2 ? 3.0f : -3.0f}, {0.8f, 7.6f, 0.8f}, kBrown, false);
                 horseBody.farMesh = far.build();
                 horseBody.farDistance = 90;
                 for (int i = 0; i < 4; ++i) {
@@ -152,16 +152,19 @@ Template horseTemplate() {
 
 Template catapultTemplate() {
     return {"Catapult", [](GameObject& g) {
-                MeshBuilder b;
                 float y0 = -3.5f;
-                b.box({-2.2f, y0 + 2.2f, 0}, {0.6f, 0.6f, 10}, kWood);        // rails
-                b.box({2.2f, y0 + 2.2f, 0}, {0.6f, 0.6f, 10}, kWood);
-                for (float z : {-4.0f, 0.0f, 4.0f}) b.box({0, y0 + 2.2f, z}, {5, 0.5f, 0.5f}, kDarkWood);
-                b.box({-2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood);      // uprights
-                b.box({2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood);
-                b.box({0, y0 + 8.0f, 1.5f}, {5.2f, 0.6f, 0.6f}, kDarkWood);   // cross beam the arm hits
-                MeshBuilder far;   // afar, the same frame on six-sided wheels
-                far.append(*b.build());
+                auto frameBoxes = [y0](MeshBuilder& m, bool bottoms) {
+                    m.box({-2.2f, y0 + 2.2f, 0}, {0.6f, 0.6f, 10}, kWood, bottoms);   // rails
+                    m.box({2.2f, y0 + 2.2f, 0}, {0.6f, 0.6f, 10}, kWood, bottoms);
+                    for (float z : {-4.0f, 0.0f, 4.0f}) m.box({0, y0 + 2.2f, z}, {5, 0.5f, 0.5f}, kDarkWood, bottoms);
+                    m.box({-2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood, bottoms);   // uprights
+                    m.box({2.2f, y0 + 5.2f, 1.5f}, {0.6f, 6, 0.6f}, kWood, bottoms);
+                    m.box({0, y0 + 8.0f, 1.5f}, {5.2f, 0.6f, 0.6f}, kDarkWood, bottoms);   // cross beam the arm hits
+                };
+                MeshBuilder b;
+                frameBoxes(b, true);
+                MeshBuilder far;   // afar, the same frame (seen from above) on six-sided wheels
+                frameBoxes(far, false);
                 for (float x : {-2.7f, 2.7f})
                     for (float z : {-3.5f, 3.5f}) {
                         b.push({x, y0 + 1.5f, z}, Quaternion::euler(0, 0, 90));
@@ -185,9 +188,9 @@ Template catapultTemplate() {
                 a.sphere({0, 1.2f, -10}, 0.9f, 4, 6, Color{0.55f, 0.55f, 0.55f});
                 MeshRenderer& armRenderer = addRenderer(arm, a.build());
                 MeshBuilder farArm;
-                farArm.box({0, 0, -5}, {0.6f, 0.6f, 10}, kWood);
-                farArm.box({0, 0.7f, -10}, {2.8f, 1.0f, 2.8f}, kDarkWood);
-                farArm.box({0, 1.3f, -10}, {1.5f, 0.6f, 1.5f}, Color{0.55f, 0.55f, 0.55f});
+                farArm.box({0, 0, -5}, {0.6f, 0.6f, 10}, kWood, false);
+                farArm.box({0, 0.7f, -10}, {2.8f, 1.0f, 2.8f}, kDarkWood, false);
+                farArm.box({0, 1.3f, -10}, {1.5f, 0.6f, 1.5f}, Color{0.55f, 0.55f, 0.55f}, false);
                 armRenderer.farMesh = farArm.build();
                 armRenderer.farDistance = 90;
                 nav.CatapultArm = &arm;

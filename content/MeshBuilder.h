@@ -23,8 +23,8 @@ public:
     MeshBuilder& triangle(Vector3 a, Vector3 b, Vector3 c, Color col);
     /// A quad a-b-c-d, front as for triangle(a, b, c).
     MeshBuilder& quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color col);
-    /// A box centred at c.
-    MeshBuilder& box(Vector3 c, Vector3 size, Color col);
+    /// A box centred at c; without its bottom face for models only ever seen from above.
+    MeshBuilder& box(Vector3 c, Vector3 size, Color col, bool bottom = true);
     /// A cylinder (or a frustum, or a cone when topRadius is 0) standing on base along +y.
     MeshBuilder& cylinder(Vector3 base, float radius, float height, int sides, Color col, float topRadius = -1);
     MeshBuilder& cone(Vector3 base, float radius, float height, int sides, Color col) {

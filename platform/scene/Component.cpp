@@ -21,10 +21,13 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::refreshLive() {
-    if (gameObject_->scene().building()) return;
+    // Inside a build scope a component waits to go live until the scope closes; one destroyed
+    // there goes off at once (its memory goes at the end of the frame).
+    if (gameObject_->scene().building() && !isDestroyed()) return;
     bool now = isActiveAndEnabled();
     if (now == live_) return;
     live_ = now;
+    gameObject_->scene().setLive(*this, now);
     if (now) activated();
     else deactivated();
 }

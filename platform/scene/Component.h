@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "platform/scene/Fields.h"
@@ -77,6 +78,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;
+    size_t liveSlot_ = 0;   ///< its place in the scene's list of live components of its type
 };
 
 }  // namespace bk

@@ -12,6 +12,7 @@ Scene::~Scene() {
     // Children first is not needed: objects do not touch each other on deletion.
     behaviours_.clear();
     ticking_.clear();
+    live_.clear();
     objects_.clear();
 }
 
@@ -40,6 +41,19 @@ void Scene::onComponentAdded(Component& c) {
     if (c.ticks()) ticking_.push_back(&c);
     if (building_ > 0) pendingLive_.push_back(&c.gameObject());
     else c.refreshLive();
+}
+
+void Scene::setLive(Component& c, bool live) {
+    std::vector<Component*>& list = live_[std::type_index(typeid(c))];
+    if (live) {
+        c.liveSlot_ = list.size();
+        list.push_back(&c);
+        return;
+    }
+    Component* last = list.back();
+    list[c.liveSlot_] = last;
+    last->liveSlot_ = c.liveSlot_;
+    list.pop_back();
 }
 
 void Scene::endBuild() {

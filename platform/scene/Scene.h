@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -10,6 +13,34 @@
 #include "platform/scene/Template.h"
 
 namespace bk {
+
+/// A scene's live components of one type, read as T.
+template <class T>
+class LiveList {
+public:
+    explicit LiveList(const std::vector<Component*>* v) : v_(v) {}
+    class iterator {
+    public:
+        explicit iterator(std::vector<Component*>::const_iterator it) : it_(it) {}
+        T* operator*() const { return static_cast<T*>(*it_); }
+        iterator& operator++() { return ++it_, *this; }
+        bool operator!=(const iterator& o) const { return it_ != o.it_; }
+
+    private:
+        std::vector<Component*>::const_iterator it_;
+    };
+    iterator begin() const { return iterator(v_ ? v_->begin() : none().begin()); }
+    iterator end() const { return iterator(v_ ? v_->end() : none().end()); }
+    size_t size() const { return v_ ? v_->size() : 0; }
+    bool empty() const { return size() == 0; }
+
+private:
+    static const std::vector<Component*>& none() {
+        static const std::vector<Component*> none;
+        return none;
+    }
+    const std::vector<Component*>* v_;
+};
 
 /// Every object of one engine: creation, instantiation of templates, deferred destruction, finding.
 class Scene {
@@ -50,6 +81,13 @@ public:
     std::vector<GameObject*> roots() const;
     /// Every live object in creation order.
     std::vector<GameObject*> objects() const;
+    /// Every live (active and enabled) component of exactly type T, in no set order. Backends walk
+    /// these each frame instead of every object; the list must not change while it is walked.
+    template <class T>
+    LiveList<T> live() const {
+        auto it = live_.find(std::type_index(typeid(T)));
+        return LiveList<T>(it == live_.end() ? nullptr : &it->second);
+    }
     /// Every live behaviour in creation order (the frame walks this).
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
     /// Every live component that asked for a per-frame tick, in creation order.
@@ -78,7 +116,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     void registerObject(Object& o);
+    void setLive(Component& c, bool live);
     void markDestroyed(GameObject& g);
     void onComponentAdded(Component& c);
 
@@ -87,6 +127,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Component*> ticking_;
+    std::unordered_map<std::type_index, std::vector<Component*>> live_;
     std::vector<GameObject*> pendingLive_;
     std::vector<Component*> destroyedComponents_;
     bool anyDestroyed_ = false;

@@ -171,60 +171,61 @@ void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerR
     alListenerfv(AL_ORIENTATION, orient);
 
     std::unordered_set<const AudioSource*> seen;
-    for (GameObject* g : scene.objects())
-        for (const AudioSource* s : g->getComponents<AudioSource>()) {
-            seen.insert(s);
-            Voice& v = voices_[s];
-            Vector3 pos = g->transform().position();
-            if (s->mainPlaying()) {
-                if (!v.started || v.serial != s->playSerial()) startMain(v, *s);
-                else if (v.stream) v.stream->update();
-                v.started = true;
-                v.serial = s->playSerial();
-                if (v.main) {
-                    if (!v.stream) alSourcei(v.main, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
-                    else v.stream->loop = s->loop;
-                    place(v.main, *s, pos, s->volume);
-                }
-            } else if (v.started) {
-                if (v.stream) v.stream->detach();
-                v.stream.reset();
-                if (v.main) alSourceStop(v.main);
-                v.started = false;
+    for (const AudioSource* s : scene.live<AudioSource>()) {
+        // A silent source without a voice needs none (a crowd carries hundreds).
+        if (!s->mainPlaying() && s->oneShots().empty() && !voices_.count(s)) continue;
+        seen.insert(s);
+        Voice& v = voices_[s];
+        Vector3 pos = s->transform().position();
+        if (s->mainPlaying()) {
+            if (!v.started || v.serial != s->playSerial()) startMain(v, *s);
+            else if (v.stream) v.stream->update();
+            v.started = true;
+            v.serial = s->playSerial();
+            if (v.main) {
+                if (!v.stream) alSourcei(v.main, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
+                else v.stream->loop = s->loop;
+                place(v.main, *s, pos, s->volume);
             }
-            // One-shots: start the new ones, stop the ones the engine has let go.
-            std::unordered_set<uint32_t> live;
-            for (const auto& shot : s->oneShots()) {
-                live.insert(shot.id);
-                auto it = v.shots.find(shot.id);
-                if (it == v.shots.end()) {
-                    ALuint src = 0;
-                    if (ALuint b = buffer(shot.clip); b && (src = acquire())) {
-                        alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
-                        alSourcei(src, AL_LOOPING, AL_FALSE);
-                        place(src, *s, pos, s->volume * shot.volumeScale);
-                        alSourcePlay(src);
-                    }
-                    v.shots[shot.id] = src;
-                } else if (it->second) {
-                    place(it->second, *s, pos, s->volume * shot.volumeScale);
+        } else if (v.started) {
+            if (v.stream) v.stream->detach();
+            v.stream.reset();
+            if (v.main) alSourceStop(v.main);
+            v.started = false;
+        }
+        // One-shots: start the new ones, stop the ones the engine has let go.
+        std::unordered_set<uint32_t> live;
+        for (const auto& shot : s->oneShots()) {
+            live.insert(shot.id);
+            auto it = v.shots.find(shot.id);
+            if (it == v.shots.end()) {
+                ALuint src = 0;
+                if (ALuint b = buffer(shot.clip); b && (src = acquire())) {
+                    alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
+                    alSourcei(src, AL_LOOPING, AL_FALSE);
+                    place(src, *s, pos, s->volume * shot.volumeScale);
+                    alSourcePlay(src);
                 }
-            }
-            for (auto it = v.shots.begin(); it != v.shots.end();) {
-                ALint state = AL_STOPPED;
-                if (it->second) alGetSourcei(it->second, AL_SOURCE_STATE, &state);
-                if (!live.count(it->first)) {
-                    release(it->second);
-                    it = v.shots.erase(it);
-                    continue;
-                }
-                if (it->second && state == AL_STOPPED) {
-                    release(it->second);
-                    it->second = 0;
-                }
-                ++it;
+                v.shots[shot.id] = src;
+            } else if (it->second) {
+                place(it->second, *s, pos, s->volume * shot.volumeScale);
             }
         }
+        for (auto it = v.shots.begin(); it != v.shots.end();) {
+            ALint state = AL_STOPPED;
+            if (it->second) alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+            if (!live.count(it->first)) {
+                release(it->second);
+                it = v.shots.erase(it);
+                continue;
+            }
+            if (it->second && state == AL_STOPPED) {
+                release(it->second);
+                it->second = 0;
+            }
+            ++it;
+        }
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (!seen.count(it->first)) {
             releaseVoice(it->second);

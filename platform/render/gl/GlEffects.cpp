@@ -24,8 +24,8 @@ float unitHash(uint32_t i) {
 
 void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask) {
     const Terrain* terrain = nullptr;
-    for (GameObject* g : scene.objects())
-        if (auto* t = g->getComponent<Terrain>(); t && t->isActiveAndEnabled() && t->detailMesh && ((mask >> (g->layer & 31)) & 1u)) {
+    for (const Terrain* t : scene.live<Terrain>())
+        if (t->detailMesh && ((mask >> (t->gameObject().layer & 31)) & 1u)) {
             terrain = t;
             break;
         }
@@ -106,35 +106,34 @@ void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned ma
         vertex(out, a, u0, 0, ca), vertex(out, b, u1, 0, cb), vertex(out, c, u1, 1, cb);
         vertex(out, a, u0, 0, ca), vertex(out, c, u1, 1, cb), vertex(out, d, u0, 1, ca);
     };
-    for (GameObject* g : scene.objects()) {
-        if (!((mask >> (g->layer & 31)) & 1u) || !g->activeInHierarchy()) continue;
-        const ParticleSystem* ps = g->getComponent<ParticleSystem>();
-        if (ps && !ps->particles.empty() && reach > 0 && Vector3::distance(g->transform().position(), v.eye) > reach)
-            ps = nullptr;   // too far to tell at this level
-        if (ps && !ps->particles.empty()) {
-            std::vector<float>& out = bucket(ps->texture, ps->additive);
-            Vector3 origin = ps->worldSpace ? Vector3{} : g->transform().position();
-            for (const auto& p : ps->particles) {
-                Vector3 c = origin + p.position;
-                Vector3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
-                quad(out, c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
-            }
+    auto onMask = [mask](const Component& c) { return ((mask >> (c.gameObject().layer & 31)) & 1u) != 0; };
+    for (const ParticleSystem* ps : scene.live<ParticleSystem>()) {
+        if (ps->particles.empty() || !onMask(*ps)) continue;
+        const Vector3 at = ps->transform().position();
+        if (reach > 0 && Vector3::distance(at, v.eye) > reach) continue;   // too far to tell at this level
+        std::vector<float>& out = bucket(ps->texture, ps->additive);
+        Vector3 origin = ps->worldSpace ? Vector3{} : at;
+        for (const auto& p : ps->particles) {
+            Vector3 c = origin + p.position;
+            Vector3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
+            quad(out, c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
         }
-        if (const TrailRenderer* tr = g->getComponent<TrailRenderer>(); tr && tr->points.size() >= 2) {
-            auto side = [&](size_t i) {
-                size_t a = i == 0 ? 0 : i - 1, b = i + 1 < tr->points.size() ? i + 1 : i;
-                Vector3 dir = tr->points[b].position - tr->points[a].position;
-                Vector3 s = Vector3::cross(dir, tr->points[i].position - v.eye).normalized();
-                float f = tr->time > 0 ? std::min(tr->points[i].age / tr->time, 1.0f) : 1.0f;
-                return std::pair{s * ((tr->startWidth + (tr->endWidth - tr->startWidth) * f) * 0.5f),
-                                 Color::lerp(tr->startColor, tr->endColor, f)};
-            };
-            for (size_t i = 0; i + 1 < tr->points.size(); ++i) {
-                auto [s0, c0] = side(i);
-                auto [s1, c1] = side(i + 1);
-                Vector3 p0 = tr->points[i].position, p1 = tr->points[i + 1].position;
-                quad(trailVerts_, p0 - s0, p1 - s1, p1 + s1, p0 + s0, c0, c1, 0.5f, 0.5f);
-            }
+    }
+    for (const TrailRenderer* tr : scene.live<TrailRenderer>()) {
+        if (tr->points.size() < 2 || !onMask(*tr)) continue;
+        auto side = [&](size_t i) {
+            size_t a = i == 0 ? 0 : i - 1, b = i + 1 < tr->points.size() ? i + 1 : i;
+            Vector3 dir = tr->points[b].position - tr->points[a].position;
+            Vector3 s = Vector3::cross(dir, tr->points[i].position - v.eye).normalized();
+            float f = tr->time > 0 ? std::min(tr->points[i].age / tr->time, 1.0f) : 1.0f;
+            return std::pair{s * ((tr->startWidth + (tr->endWidth - tr->startWidth) * f) * 0.5f),
+                             Color::lerp(tr->startColor, tr->endColor, f)};
+        };
+        for (size_t i = 0; i + 1 < tr->points.size(); ++i) {
+            auto [s0, c0] = side(i);
+            auto [s1, c1] = side(i + 1);
+            Vector3 p0 = tr->points[i].position, p1 = tr->points[i + 1].position;
+            quad(trailVerts_, p0 - s0, p1 - s1, p1 + s1, p0 + s0, c0, c1, 0.5f, 0.5f);
         }
     }
     for (const SpriteBucket& b : spriteBuckets_) flushSprites(textures_.get(b.texture), b.additive, b.verts);

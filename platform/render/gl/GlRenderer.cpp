@@ -64,9 +64,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, int qualityLevel) {
     ensureTargets(sw, sh, detail.msaa);
 
     std::vector<const Camera*> cameras;
-    for (GameObject* g : scene.objects())
-        for (const Camera* c : g->getComponents<Camera>())
-            if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (const Camera* c : scene.live<Camera>()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
@@ -84,7 +82,10 @@ void GlRenderer::render(const Scene& scene, int w, int h, int qualityLevel) {
     }
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
+    // Stretching costs a software renderer a pass over the window; at the fastest level each scene
+    // pixel simply becomes four, which is much cheaper there than filtering.
+    const bool nearest = (sw == w && sh == h) || detail.pixelDoubling;
+    gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, nearest ? GL_NEAREST : GL_LINEAR);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 
     ui_.draw(scene, w, h);

@@ -119,14 +119,14 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.Clear(camera.clear == CameraClear::Sky ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> opaque, transparent;
-    for (GameObject* g : scene.objects()) {
+    for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
+        const GameObject* g = &r->gameObject();
         if (!onLayer(*g, camera.cullingMask)) continue;
-        const MeshRenderer* r = g->getComponent<MeshRenderer>();
-        if (!r || !r->visible || !r->mesh || r->materials.empty() || !r->isActiveAndEnabled()) continue;
+        if (!r->visible || !r->mesh || r->materials.empty()) continue;
         Mat4 model = worldMatrix(g->transform());
         const MeshPtr* mesh = &r->mesh;
         if (detail.farMeshes && r->farDistance > 0 &&
-            Vector3::distance(model.transformPoint(Vector3{}), v.eye) > r->farDistance) {
+            Vector3::distance(model.transformPoint(Vector3{}), v.eye) > r->farDistance * detail.farScale) {
             if (!r->farMesh) continue;
             mesh = &r->farMesh;
         }
@@ -198,9 +198,8 @@ void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const Rend
         Vector3 color;
     };
     std::vector<Pl> lights;
-    for (GameObject* g : scene.objects()) {
-        const Light* l = g->getComponent<Light>();
-        if (!l || !l->isActiveAndEnabled()) continue;
+    for (const Light* l : scene.live<Light>()) {
+        const GameObject* g = &l->gameObject();
         if (l->type == LightType::Directional) {
             if (!sun) {
                 sunDir_ = -(g->transform().forward());

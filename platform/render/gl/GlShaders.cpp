@@ -7,8 +7,10 @@ namespace bk::shaders {
 // space. kLitShared is put before both stages, after the lines defining what the program draws:
 // MODE (0 lit, 1 unlit, 2 outline) and LIGHTS (how many point lights it can take), so that the
 // software renderers do no work for a case the draw does not have. Built with PER_PIXEL the
-// light and fog are worked out for every pixel (and water shines), without it once per vertex,
-// which on flat-shaded faces differs only in how the flames' light falls off across a large face.
+// light and fog are worked out for every pixel (and water shines); without it the vertex works
+// out the face's finished colour and the face is filled with it (flat), which on flat-shaded
+// faces differs only in how the flames' light and the fog change across a large face, and spares
+// a software renderer most of its work per triangle and per pixel.
 const char* kLitShared = R"(
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -16,6 +18,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCamPos;
 uniform vec2 uFog;
+uniform vec3 uFogColor;
 #if LIGHTS > 0
 uniform int uLightCount;
 uniform vec4 uLightPos[LIGHTS];
@@ -54,13 +57,12 @@ in vec4 iTint;
 in vec4 iOutlineColor;
 in float iOutline;
 uniform mat4 uViewProj;
-out vec4 vColor;
 #ifdef PER_PIXEL
+out vec4 vColor;
 out vec3 vNormal;
 out vec3 vWorld;
 #else
-out vec3 vLight;
-out float vFog;
+flat out vec4 vColor;
 #endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -88,14 +90,10 @@ void main() {
 #endif
 #else
 #if MODE == 0
-    vLight = lightAt(n, w.xyz);
-#else
-    vLight = vec3(1.0);
+    vColor.rgb *= lightAt(n, w.xyz);
 #endif
-#if MODE == 1
-    vFog = 0.0;
-#else
-    vFog = fogAt(w.xyz);
+#if MODE != 1
+    vColor.rgb = mix(vColor.rgb, uFogColor, fogAt(w.xyz));
 #endif
 #endif
     gl_Position = clip;
@@ -103,17 +101,15 @@ void main() {
 )";
 
 const char* kLitFragment = R"(
-in vec4 vColor;
-uniform vec3 uFogColor;
 #ifdef PER_PIXEL
+in vec4 vColor;
 in vec3 vNormal;
 in vec3 vWorld;
 uniform int uWater;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
 #else
-in vec3 vLight;
-in float vFog;
+flat in vec4 vColor;
 #endif
 out vec4 fragColor;
 void main() {
@@ -137,7 +133,7 @@ void main() {
     }
     fragColor = vec4(mix(col, uFogColor, fog), base.a);
 #else
-    fragColor = vec4(mix(vColor.rgb * vLight, uFogColor, vFog), vColor.a);
+    fragColor = vColor;
 #endif
 }
 )";
