@@ -20,7 +20,7 @@ struct RenderDetail {
 
     static RenderDetail forLevel(int level) {
         static constexpr RenderDetail kLevels[6] = {
-            {0.5f, 0, 1, 0.2f, 0.5f, false, false, false, true, 0.5f, 110, true},
+            {0.5f, 0, 1, 0, 0.5f, false, false, false, true, 0.5f, 110, true},
             {0.75f, 0, 2, 0.35f, 0.65f, true, false, false, true, 1, 0, false},
             {0.85f, 0, 4, 0.5f, 0.8f, true, true, false, false, 1, 0, false},
             {1.0f, 2, 4, 0.7f, 1.0f, true, true, true, false, 1, 0, false},

@@ -70,7 +70,10 @@ bool GlSceneRenderer::init(std::string* error) {
             return false;
         }
     }
-    if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, {"aPos"}, error)) return false;
+    for (int glow = 0; glow < 2; ++glow) {
+        const std::string fs = std::string("#define GLOW ") + (glow ? "1" : "0") + "\n" + shaders::kSkyFragment;
+        if (!sky_[glow].build(shaders::kSkyVertex, fs.c_str(), {"aPos"}, error)) return false;
+    }
     if (!sprite_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"aPos", "aUv", "aColor"}, error)) return false;
     textures_.create();
 
@@ -247,15 +250,18 @@ void GlSceneRenderer::setLitFrame(GlProgram& lit) {
 }
 
 void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
-    sky_.use();
-    uniform3(sky_.loc("uRight"), v.right * (v.tanY * v.aspect));
-    uniform3(sky_.loc("uUp"), v.up * v.tanY);
-    uniform3(sky_.loc("uForward"), v.forward);
-    uniform3(sky_.loc("uZenith"), kZenith);
-    uniform3(sky_.loc("uHorizon"), kHorizon);
-    uniform3(sky_.loc("uBelow"), kBelow);
-    uniform3(sky_.loc("uSunDir"), sunDir_);
-    uniform3(sky_.loc("uSunColor"), detail.sunGlow ? sunColor_ : Vector3{});
+    GlProgram& sky = sky_[detail.sunGlow ? 1 : 0];
+    sky.use();
+    uniform3(sky.loc("uRight"), v.right * (v.tanY * v.aspect));
+    uniform3(sky.loc("uUp"), v.up * v.tanY);
+    uniform3(sky.loc("uForward"), v.forward);
+    uniform3(sky.loc("uZenith"), kZenith);
+    uniform3(sky.loc("uHorizon"), kHorizon);
+    uniform3(sky.loc("uBelow"), kBelow);
+    if (detail.sunGlow) {
+        uniform3(sky.loc("uSunDir"), sunDir_);
+        uniform3(sky.loc("uSunColor"), sunColor_);
+    }
     gl.DepthMask(GL_FALSE);
     gl.Disable(GL_CULL_FACE);
     gl.BindVertexArray(skyVao_);

@@ -78,7 +78,7 @@ private:
     /// The variant for (per pixel, mode, point lights), built on first use.
     Lit* litVariant(bool perPixel, int mode, int lights, std::string* error);
     std::map<int, std::unique_ptr<Lit>> lit_;
-    GlProgram sky_, sprite_;
+    GlProgram sky_[2], sprite_;   ///< the sky without and with the sun's glow
     GlProgram* current_ = nullptr;
     bool currentPerPixel_ = false;
     unsigned frame_ = 0;

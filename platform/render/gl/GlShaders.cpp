@@ -138,7 +138,8 @@ void main() {
 }
 )";
 
-// The gradient sky on a full-screen triangle at the far plane (drawn after the opaque meshes), with a soft glow round the sun.
+// The gradient sky on a full-screen triangle at the far plane (drawn after the opaque meshes); built
+// with GLOW 1 it has a soft glow round the sun.
 const char* kSkyVertex = R"(
 in vec2 aPos;
 out vec2 vNdc;
@@ -162,10 +163,16 @@ out vec4 fragColor;
 void main() {
     vec3 d = normalize(uForward + vNdc.x * uRight + vNdc.y * uUp);
     vec3 col;
+#if GLOW
     if (d.y >= 0.0) col = mix(uHorizon, uZenith, pow(d.y, 0.55));
     else col = mix(uHorizon, uBelow, clamp(-d.y * 4.0, 0.0, 1.0));
     float s = max(dot(d, uSunDir), 0.0);
     col += uSunColor * (pow(s, 400.0) * 0.9 + pow(s, 12.0) * 0.18);
+#else
+    // The fast levels: nearly the same curve, without the powers a software renderer pays for.
+    if (d.y >= 0.0) col = mix(uHorizon, uZenith, sqrt(d.y));
+    else col = mix(uHorizon, uBelow, clamp(-d.y * 4.0, 0.0, 1.0));
+#endif
     fragColor = vec4(col, 1.0);
 }
 )";
