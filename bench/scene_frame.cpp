@@ -1,13 +1,19 @@
 // The cost of one frame of the castle scene drawn at 1280x720 (Xvfb or SDL's offscreen driver):
 // scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
-// every kind in view in front of the tower. BK_BENCH_SHOT=PREFIX writes the first measured frame
+// every kind in view in front of the tower; besides the time it reports the engine frame and the
+// swap apart and the CPU time of the main and the rasteriser threads. BK_BENCH_SHOT=PREFIX writes the first measured frame
 // of each run as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to look at what was measured.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -44,6 +50,24 @@ void addEnemies(Engine& engine, int n) {
         if (auto* g = e->getComponent<ShieldKnightGetWall>()) g->GetWall(wall);
         else if (auto* nav = e->getComponent<Navigate>()) nav->GetWall(wall);
     }
+}
+
+/// CPU seconds this process's threads have run so far: the calling thread's, and the rest's
+/// (the software renderer's rasteriser threads), read from /proc where it exists.
+struct ThreadTimes {
+    double self = 0, others = 0;
+};
+ThreadTimes threadTimes() {
+    ThreadTimes t;
+    const std::string self = std::to_string(static_cast<long>(syscall(SYS_gettid)));
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        if (!(in >> ns)) continue;
+        (task.path().filename() == self ? t.self : t.others) += ns * 1e-9;
+    }
+    return t;
 }
 
 void BM_CastleFrame(benchmark::State& state) {
@@ -96,6 +120,7 @@ void BM_CastleFrame(benchmark::State& state) {
             }
             // The frame up to the last draw call, and the swap that waits for the rasteriser.
             double frameSeconds = 0, swapSeconds = 0;
+            const ThreadTimes before = threadTimes();
             for (auto _ : state) {
                 auto t0 = std::chrono::steady_clock::now();
                 engine.frame(1.0f / 60.0f);
@@ -109,6 +134,10 @@ void BM_CastleFrame(benchmark::State& state) {
             const double n = static_cast<double>(state.iterations());
             state.counters["frame_ms"] = n > 0 ? frameSeconds * 1000 / n : 0;
             state.counters["swap_ms"] = n > 0 ? swapSeconds * 1000 / n : 0;
+            // Work, not waiting: the main thread's and the rasteriser threads' CPU time a frame.
+            const ThreadTimes after = threadTimes();
+            state.counters["main_cpu_ms"] = n > 0 ? (after.self - before.self) * 1000 / n : 0;
+            state.counters["raster_cpu_ms"] = n > 0 ? (after.others - before.others) * 1000 / n : 0;
             engine.setPresenter(nullptr);
         }
     }

@@ -119,10 +119,13 @@ MeshPtr sceneryMesh() {
         float kind = rnd();
         b.push(p, Quaternion::angleAxis(rnd() * 360, Vector3::up()), {k, k, k});
         if (kind < 0.55f) {
-            b.cylinder({0, 0, 0}, 0.7f, 3, 5, trunk);
-            b.cone({0, 2.5f, 0}, 4.2f, 6, 7, pine).cone({0, 6, 0}, 3.2f, 5, 7, pine).cone({0, 9, 0}, 2.1f, 4.5f, 7, pine);
+            // Trunks stand in the ground and into the crown; the crown is only seen from above.
+            const int none = MeshBuilder::kNoCaps;
+            b.cylinder({0, 0, 0}, 0.7f, 3, 5, trunk, -1, none);
+            b.cone({0, 2.5f, 0}, 4.2f, 6, 7, pine, none).cone({0, 6, 0}, 3.2f, 5, 7, pine, none);
+            b.cone({0, 9, 0}, 2.1f, 4.5f, 7, pine, none);
         } else if (kind < 0.85f) {
-            b.cylinder({0, 0, 0}, 0.8f, 4, 5, trunk);
+            b.cylinder({0, 0, 0}, 0.8f, 4, 5, trunk, -1, MeshBuilder::kNoCaps);
             b.sphere({0, 7, 0}, 4, 3, 6, leaf);
             b.sphere({1.8f, 5.5f, 0.8f}, 2.6f, 3, 5, leaf);
         } else {

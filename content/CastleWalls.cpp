@@ -51,8 +51,9 @@ MeshPtr wallLevelMesh(int level, float length) {
         for (int i = 0; i < n; ++i) {
             float x = -length / 2 + 1.3f * (static_cast<float>(i) + 0.5f);
             float lh = h - 0.8f + 0.9f * std::sin(static_cast<float>(i) * 2.3f) * 0.5f;
-            b.cylinder({x, 0, 0}, 0.65f, lh, 6, i % 3 ? kWood : kWoodDark);
-            b.cone({x, lh, 0}, 0.65f, 1.2f, 6, kWoodDark);
+            // A log stands in the ground under its point: neither end shows.
+            b.cylinder({x, 0, 0}, 0.65f, lh, 6, i % 3 ? kWood : kWoodDark, -1, MeshBuilder::kNoCaps);
+            b.cone({x, lh, 0}, 0.65f, 1.2f, 6, kWoodDark, MeshBuilder::kNoCaps);
         }
         b.box({0, h * 0.3f, -0.8f}, {length, 0.5f, 0.35f}, kWoodDark);
         b.box({0, h * 0.7f, -0.8f}, {length, 0.5f, 0.35f}, kWoodDark);

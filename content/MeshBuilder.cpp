@@ -80,7 +80,7 @@ MeshBuilder& MeshBuilder::box(Vector3 c, Vector3 s, Color col, bool bottom) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::cylinder(Vector3 base, float r, float height, int sides, Color col, float topR) {
+MeshBuilder& MeshBuilder::cylinder(Vector3 base, float r, float height, int sides, Color col, float topR, int caps) {
     if (topR < 0) topR = r;
     sides = std::max(sides, 3);
     Vector3 top = base + Vector3{0, height, 0};
@@ -91,8 +91,8 @@ MeshBuilder& MeshBuilder::cylinder(Vector3 base, float r, float height, int side
         Vector3 b0 = base + d0 * r, b1 = base + d1 * r, t0 = top + d0 * topR, t1 = top + d1 * topR;
         if (topR > 0) quad(b0, b1, t1, t0, col);
         else triangle(b0, b1, top, col);
-        triangle(base, b1, b0, col);
-        if (topR > 0) triangle(top, t0, t1, col);
+        if (caps & kBottomCap) triangle(base, b1, b0, col);
+        if (topR > 0 && (caps & kTopCap)) triangle(top, t0, t1, col);
     }
     return *this;
 }

@@ -25,10 +25,13 @@ public:
     MeshBuilder& quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color col);
     /// A box centred at c; without its bottom face for models only ever seen from above.
     MeshBuilder& box(Vector3 c, Vector3 size, Color col, bool bottom = true);
+    /// Which end faces a cylinder has: parts standing in the ground or inside another need none.
+    enum Caps { kNoCaps = 0, kBottomCap = 1, kTopCap = 2, kBothCaps = 3 };
     /// A cylinder (or a frustum, or a cone when topRadius is 0) standing on base along +y.
-    MeshBuilder& cylinder(Vector3 base, float radius, float height, int sides, Color col, float topRadius = -1);
-    MeshBuilder& cone(Vector3 base, float radius, float height, int sides, Color col) {
-        return cylinder(base, radius, height, sides, col, 0);
+    MeshBuilder& cylinder(Vector3 base, float radius, float height, int sides, Color col, float topRadius = -1,
+                          int caps = kBothCaps);
+    MeshBuilder& cone(Vector3 base, float radius, float height, int sides, Color col, int caps = kBottomCap) {
+        return cylinder(base, radius, height, sides, col, 0, caps);
     }
     /// A low-poly sphere (rings × segments faces).
     MeshBuilder& sphere(Vector3 c, float radius, int rings, int segments, Color col);
