@@ -167,11 +167,13 @@ Template catapultTemplate() {
                 frameBoxes(far, false);
                 for (float x : {-2.7f, 2.7f})
                     for (float z : {-3.5f, 3.5f}) {
+                        // Turned onto its side the wheel's top faces −x: only its outer face shows.
+                        const int outer = x < 0 ? MeshBuilder::kTopCap : MeshBuilder::kBottomCap;
                         b.push({x, y0 + 1.5f, z}, Quaternion::euler(0, 0, 90));
-                        b.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 10, kDarkWood);
+                        b.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 10, kDarkWood, -1, outer);
                         b.pop();
                         far.push({x, y0 + 1.5f, z}, Quaternion::euler(0, 0, 90));
-                        far.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 6, kDarkWood);
+                        far.cylinder({0, -0.3f, 0}, 1.5f, 0.6f, 6, kDarkWood, -1, outer);
                         far.pop();
                     }
                 MeshPtr frame = b.build();
