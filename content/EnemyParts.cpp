@@ -188,14 +188,14 @@ MeshPtr shifted(MeshPtr m, float dy) {
 }
 
 /// The soldier seen from afar, where its limbs are a few pixels: one mesh of a handful of boxes,
-/// the legs standing together and no faces underneath (the tower sees them from above).
+/// the arms against the body, the legs standing together and no faces underneath (the tower sees
+/// them from above).
 static MeshPtr farSoldierMesh(const Soldier& s, int weapon, bool strawHat) {
     MeshBuilder b;
-    b.box({0, 2.4f, 0}, {1.8f, 2.6f, 1.0f}, s.cloth, false);
+    b.box({0, 2.4f, 0}, {2.8f, 2.6f, 1.0f}, s.cloth, false);
     b.box({0, 4.2f, 0}, Vector3::one() * (s.helmet ? 1.1f : 1.0f), s.helmet ? kSteel : kSkin, false);
     if (strawHat) b.box({0, 4.75f, 0}, {2.6f, 0.3f, 2.6f}, kStraw);
     b.box({0, 0.75f, 0}, {1.5f, 1.5f, 0.6f}, s.legs, false);
-    for (float x : {-1.15f, 1.15f}) b.box({x, 2.5f, 0}, {0.5f, 2.0f, 0.5f}, s.cloth, false);
     if (weapon == 1) b.box({1.15f, 1.8f, 0.9f}, {0.15f, 0.15f, 4.2f}, kWood, false);
     if (weapon == 2) b.box({1.15f, 1.8f, 2.0f}, {0.12f, 0.3f, 2.8f}, kSteel, false);
     return b.build();

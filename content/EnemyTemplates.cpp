@@ -69,7 +69,16 @@ Template shieldKnightWholeTemplate() {
                 b.box({0, 0.6f, 0.14f}, {2.2f, 0.4f, 0.05f}, Color{0.95f, 0.85f, 0.3f});
                 b.cone({0, -1.8f, 0}, 1.3f, -1.2f, 4, kBlue);
                 MeshPtr mesh = b.build();
-                addRenderer(s, mesh);
+                MeshRenderer& shieldRenderer = addRenderer(s, mesh);
+                // Afar: the board and its point, the cross painted on the front.
+                MeshBuilder far;
+                far.box({0, 0, 0}, {2.6f, 3.6f, 0.25f}, kBlue, false);
+                far.cone({0, -1.8f, 0}, 1.3f, -1.2f, 4, kBlue, MeshBuilder::kNoCaps);
+                const Color gold{0.95f, 0.85f, 0.3f};
+                far.quad({-0.2f, -1.6f, 0.14f}, {0.2f, -1.6f, 0.14f}, {0.2f, 1.6f, 0.14f}, {-0.2f, 1.6f, 0.14f}, gold);
+                far.quad({-1.1f, 0.4f, 0.14f}, {1.1f, 0.4f, 0.14f}, {1.1f, 0.8f, 0.14f}, {-1.1f, 0.8f, 0.14f}, gold);
+                shieldRenderer.farMesh = far.build();
+                shieldRenderer.farDistance = 90;
                 auto& srb = s.addComponent<Rigidbody>();
                 srb.useGravity = false;
                 srb.isKinematic = true;
@@ -87,19 +96,23 @@ Template horseTemplate() {
                 // The rider: a knight whose legs sit astride; the root is held at 13.
                 buildSoldier(g, {kSteel, kDarkSteel, true}, 2, false, -0.5f, "death_horse", "sword_hit");
                 GameObject& horse = part(g, "HorseModel", {0, -5.5f, 0}, nullptr);
+                // Afar (bottoms = false) the model is seen from above and mostly from the front.
+                auto horseBoxes = [](MeshBuilder& m, bool bottoms) {
+                    m.box({0, 0, 0}, {3.0f, 3.4f, 8.0f}, kBrown, bottoms);                 // barrel
+                    m.push({0, 2.2f, 4.2f}, Quaternion::euler(-35, 0, 0));
+                    m.box({0, 0, 0}, {1.6f, 4.2f, 1.8f}, kBrown, bottoms);                 // neck
+                    m.pop();
+                    m.box({0, 4.2f, 5.8f}, {1.5f, 1.5f, 3.0f}, kBrown, bottoms);           // head
+                    m.box({0, 3.9f, 1.5f}, {0.5f, 2.0f, 5.0f}, kDarkWood, bottoms);        // mane
+                    m.box({0, 1.8f, 0}, {3.2f, 0.6f, 2.4f}, kRed, bottoms);                // saddle cloth
+                    if (bottoms) m.box({0, 0.4f, -4.6f}, {0.6f, 3.0f, 0.6f}, kDarkWood);   // tail
+                };
                 MeshBuilder b;
-                b.box({0, 0, 0}, {3.0f, 3.4f, 8.0f}, kBrown);                 // barrel
-                b.push({0, 2.2f, 4.2f}, Quaternion::euler(-35, 0, 0));
-                b.box({0, 0, 0}, {1.6f, 4.2f, 1.8f}, kBrown);                 // neck
-                b.pop();
-                b.box({0, 4.2f, 5.8f}, {1.5f, 1.5f, 3.0f}, kBrown);           // head
-                b.box({0, 3.9f, 1.5f}, {0.5f, 2.0f, 5.0f}, kDarkWood);        // mane
-                b.box({0, 1.8f, 0}, {3.2f, 0.6f, 2.4f}, kRed);                // saddle cloth
-                b.box({0, 0.4f, -4.6f}, {0.6f, 3.0f, 0.6f}, kDarkWood);       // tail
+                horseBoxes(b, true);
                 MeshRenderer& horseBody = addRenderer(horse, b.build());
-                // Afar: the body and the four legs standing, in one mesh.
+                // Afar: the body without its tail and the four legs standing, in one mesh.
                 MeshBuilder far;
-                far.append(*horseBody.mesh);
+                horseBoxes(far, false);
                 for (int i = 0; i < 4; ++i)
                     far.box({i % 2 ? 1.0f : -1.0f, -4.8f, i < 2 ? 3.0f : -3.0f}, {0.8f, 7.6f, 0.8f}, kBrown, false);
                 horseBody.farMesh = far.build();
