@@ -83,6 +83,14 @@ void GlSceneRenderer::drawInstances(const MeshPtr& mesh, size_t first, size_t co
     gl.BindVertexArray(g.vao);
     instances_.bind(first);
     gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    // A software renderer fills pixels on its own threads only once the commands are flushed;
+    // handing them over every few thousand vertices lets that overlap the rest of the frame's
+    // vertex work instead of following it. A GPU hardly notices the flushes.
+    unflushed_ += static_cast<size_t>(g.count) * count;
+    if (unflushed_ >= kFlushVertices) {
+        gl.Flush();
+        unflushed_ = 0;
+    }
 }
 
 }  // namespace bk

@@ -89,6 +89,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, int qualityLevel) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 
     ui_.draw(scene, w, h);
+    gl.Flush();   // the driver may finish the picture while the game goes on
     if (++frames_ % 600 == 0) scene_.collect();
 }
 

@@ -21,7 +21,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     bool init(Log& log, std::string* error);
-    /// Draws the scene and UI into the default framebuffer of w × h pixels.
+    /// Draws the scene and UI into the default framebuffer of w × h pixels and hands the commands
+    /// to the driver.
     void render(const Scene& scene, int w, int h, int qualityLevel);
     /// Reads the default framebuffer as RGB rows from the top (call after render, before swapping).
     std::vector<unsigned char> readPixels(int w, int h) const;

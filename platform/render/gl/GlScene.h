@@ -86,6 +86,8 @@ private:
     int lightCount_ = 0, lightVariant_ = 0;   ///< this frame's flames, and the variant taking them
     float lightPos_[32] = {}, lightColor_[24] = {};
     GlInstances instances_;
+    static constexpr size_t kFlushVertices = 3000;
+    size_t unflushed_ = 0;   ///< vertices drawn since the last flush
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
     size_t identity_ = 0;   ///< the instance of the detail cells (no transform, no tint)
     GlMeshCache meshes_;
