@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  --dt SECONDS          time of every headless frame (default 1/60)\n"
     "  --settings FILE       keep the stored settings in FILE\n"
     "                        (default $XDG_DATA_HOME/bowkeep/settings.json; memory when headless)\n"
+    "  --quality N           graphics quality to start at, 0 (fastest, for a machine\n"
+    "                        without a graphics card) to 5 (richest, the default)\n"
     "  --debug-log           show the game's debug lines on the terminal\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n";
@@ -100,6 +102,10 @@ Parsed parseArgs(int argc, char** argv, bk::AppOptions& o) {
         } else if (arg == "--seed") {
             if (!takesValue("N")) return bad("--seed needs a number");
             if (!wholeNumber(value, o.seed)) return bad("--seed wants a whole number of 0 or more, not '" + value + "'");
+        } else if (arg == "--quality") {
+            if (!takesValue("N")) return bad("--quality needs a level from 0 to 5");
+            if (!wholeNumber(value, o.quality) || o.quality < 0 || o.quality > 5)
+                return bad("--quality wants a level from 0 (fastest) to 5 (richest), not '" + value + "'");
         } else if (arg == "--dt") {
             if (!takesValue("SECONDS")) return bad("--dt needs a time in seconds");
             char* end = nullptr;

@@ -19,6 +19,7 @@ struct AppOptions {
     float dt = 1.0f / 60.0f;        ///< --dt SECONDS, the fixed frame time of headless runs
     std::string settingsFile;       ///< --settings FILE; empty: the user's data folder (memory when headless)
     bool debugLog = false;          ///< --debug-log: the game's debug lines go to the terminal too
+    int quality = -1;               ///< --quality N: graphics level 0 to 5 to start at (-1: the engine's default)
 };
 
 /// Builds the game's scene into a fresh engine (after the backend has set up its services).

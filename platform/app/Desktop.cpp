@@ -109,6 +109,7 @@ int DesktopApp::run(const SceneBuilder& build) {
     engine_.setSettings(settings_.get());
     engine_.setAds(&ads_);
     installPhysics(engine_, makeBulletWorld());
+    if (options_.quality >= 0) engine_.services().quality.setLevel(options_.quality);
     DesktopPresenter presenter(renderer_, audio_, window_);
     engine_.setPresenter(&presenter);
     updateSizes();

@@ -31,6 +31,7 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
     OfflineAds ads;
     engine.setSettings(settings.get());
     engine.setAds(&ads);
+    if (options.quality >= 0) engine.services().quality.setLevel(options.quality);
     build(engine);
 
     int status = 0;

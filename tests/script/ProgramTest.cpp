@@ -75,6 +75,8 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         {"--frames ten", 2, "--frames wants a whole number"},
         {"--dt -1 --headless --frames 1", 2, "--dt wants a time above 0"},
         {"--seed=abc", 2, "--seed wants a whole number"},
+        {"--quality 6 --headless --frames 1", 2, "--quality wants a level from 0"},
+        {"--quality=low", 2, "--quality wants a level from 0"},
         {"--headless", 2, "--headless needs --script FILE or --frames N"},
         {"stray", 2, "unexpected argument 'stray'"},
     };
