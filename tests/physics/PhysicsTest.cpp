@@ -66,6 +66,24 @@ GameObject& body(TestWorld& w, std::string name, Vector3 pos, float mass = 1, bo
     return g;
 }
 
+/// An arrow: a light body without gravity whose thin capsule lies along its forward axis.
+CapsuleCollider& arrowBody(TestWorld& w, Vector3 pos, float radius, float length) {
+    GameObject& g = body(w, "Arrow", pos, 0.1f, false);
+    auto& cap = g.addComponent<CapsuleCollider>();
+    cap.radius = radius;
+    cap.height = length;
+    cap.direction = 2;
+    return cap;
+}
+
+/// A static wall 4 wide and high, 0.5 thick, across the +z axis at z 5, hearing its contacts.
+Recorder& wallAhead(TestWorld& w) {
+    GameObject& wall = w.create("Wall");
+    wall.transform().setPosition({0, 0, 5});
+    wall.addComponent<BoxCollider>().size = {4, 4, 0.5f};
+    return wall.addComponent<Recorder>();
+}
+
 // One fixed step per frame keeps counts easy to work out.
 constexpr float kStep = 1.0f / 50.0f;
 
@@ -248,12 +266,8 @@ TEST_P(ArrowHits, NeverPassesThrough) {
     const ArrowCase& c = GetParam();
     TestWorld w(1, 1.0f / 60.0f);
     GameObject& target = c.target(w);
-    GameObject& arrow = body(w, "Arrow", c.start, 0.1f, false);
+    GameObject& arrow = arrowBody(w, c.start, 0.03f, 0.8f).gameObject();
     arrow.transform().setRotation(Quaternion::lookRotation(c.velocity));
-    auto& cap = arrow.addComponent<CapsuleCollider>();
-    cap.radius = 0.03f;
-    cap.height = 0.8f;
-    cap.direction = 2;
     auto& rec = arrow.addComponent<Recorder>();
     arrow.getComponent<Rigidbody>()->setVelocity(c.velocity);
     Vector3 dir = c.velocity.normalized();
@@ -328,15 +342,9 @@ INSTANTIATE_TEST_SUITE_P(Physics, StopReporting,
 // the hit, and the arrow stays where it struck.
 TEST(Physics, ContactReachesBothSidesWhenOneSideStopsIt) {
     TestWorld w(1, kStep);
-    GameObject& wall = w.create("Wall");
-    wall.transform().setPosition({0, 0, 5});
-    wall.addComponent<BoxCollider>().size = {4, 4, 0.5f};
-    auto& wallRec = wall.addComponent<Recorder>();
-    GameObject& arrow = body(w, "Arrow", {0, 0, 0}, 0.1f, false);
-    auto& cap = arrow.addComponent<CapsuleCollider>();
-    cap.radius = 0.05f;
-    cap.height = 0.6f;
-    cap.direction = 2;
+    Recorder& wallRec = wallAhead(w);
+    CapsuleCollider& cap = arrowBody(w, {0, 0, 0}, 0.05f, 0.6f);
+    GameObject& arrow = cap.gameObject();
     auto& rec = arrow.addComponent<Recorder>();
     rec.onContact = [&](Recorder& r) {
         cap.setEnabled(false);
@@ -407,10 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
 // report contacts with static colliders or with each other.
 TEST(Physics, KinematicBodiesTouchDynamicBodiesAndTriggersOnly) {
     TestWorld w(1, kStep);
-    GameObject& wall = w.create("Wall");
-    wall.transform().setPosition({0, 0, 5});
-    wall.addComponent<BoxCollider>().size = {4, 4, 0.5f};
-    auto& wallRec = wall.addComponent<Recorder>();
+    Recorder& wallRec = wallAhead(w);
     GameObject& spill = w.create("Spill");
     spill.transform().setPosition({0, 0, 10});
     auto& box = spill.addComponent<BoxCollider>();
@@ -441,11 +446,7 @@ TEST(Physics, KinematicBodiesTouchDynamicBodiesAndTriggersOnly) {
     EXPECT_EQ(spillRec.lastTrigger, &enemy);
 
     // An arrow flying into the standing enemy hits it, and both hear of it.
-    GameObject& arrow = body(w, "Arrow", {0, 0, 17}, 0.1f, false);
-    auto& cap = arrow.addComponent<CapsuleCollider>();
-    cap.radius = 0.03f;
-    cap.height = 0.8f;
-    cap.direction = 2;
+    GameObject& arrow = arrowBody(w, {0, 0, 17}, 0.03f, 0.8f).gameObject();
     auto& arrowRec = arrow.addComponent<Recorder>();
     arrow.getComponent<Rigidbody>()->setVelocity({0, 0, 100});
     w.frames(10);
