@@ -66,6 +66,14 @@ GameObject& body(TestWorld& w, std::string name, Vector3 pos, float mass = 1, bo
     return g;
 }
 
+/// A capsule 2 high and 1 across standing on its object, as a foot soldier's.
+CapsuleCollider& soldierCapsule(GameObject& g) {
+    auto& cap = g.addComponent<CapsuleCollider>();
+    cap.radius = 0.5f;
+    cap.height = 2;
+    return cap;
+}
+
 /// An arrow: a light body without gravity whose thin capsule lies along its forward axis.
 CapsuleCollider& arrowBody(TestWorld& w, Vector3 pos, float radius, float length) {
     GameObject& g = body(w, "Arrow", pos, 0.1f, false);
@@ -123,9 +131,7 @@ TEST(Physics, CapsuleRestsOnMeshGroundWithOneContact) {
     TestWorld w(1, kStep);
     meshGround(w);
     GameObject& g = body(w, "Knight", {0, 3, 0});
-    auto& cap = g.addComponent<CapsuleCollider>();
-    cap.radius = 0.5f;
-    cap.height = 2;
+    soldierCapsule(g);
     auto& rec = g.addComponent<Recorder>();
     w.seconds(3);
     // Height 2 including the caps: the centre rests one unit above the ground.
@@ -465,9 +471,7 @@ TEST_P(KinematicOffset, IsHitWhereItIsAndStopsTheArrow) {
     TestWorld w(1, 1.0f / 60.0f);
     GameObject& enemy = body(w, "Enemy", {0, 0, 10}, 1, false);
     enemy.getComponent<Rigidbody>()->isKinematic = true;
-    auto& cap = enemy.addComponent<CapsuleCollider>();
-    cap.radius = 0.5f;
-    cap.height = 2;
+    CapsuleCollider& cap = soldierCapsule(enemy);
     cap.center = {0, 3, 0};   // from 2 to 4 above the origin
     if (GetParam()) {
         GameObject& leg = w.create("Leg", &enemy);
@@ -566,9 +570,7 @@ TEST(Physics, CollidersAddedOrSwitchedOnLaterTakePart) {
     meshGround(w);
     w.frames(5);
     GameObject& g = body(w, "Knight", {0, 3, 0});
-    auto& cap = g.addComponent<CapsuleCollider>();
-    cap.radius = 0.5f;
-    cap.height = 2;
+    CapsuleCollider& cap = soldierCapsule(g);
     auto& rec = g.addComponent<Recorder>();
     w.seconds(2);
     EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
