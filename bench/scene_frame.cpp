@@ -1,14 +1,16 @@
 // The cost of one frame of the castle scene drawn at 1280x720 (Xvfb or SDL's offscreen driver):
 // scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
-// every kind in view in front of the tower; besides the time it reports the CPU time of the main
-// and the rasteriser threads. BK_BENCH_SHOT=PREFIX writes the picture before the measured frames
-// as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to look at what was measured.
+// every kind in view in front of the tower. Besides the time it reports the engine frame and the
+// swap apart and the CPU time of the main and the rasteriser threads. BK_BENCH_SHOT=PREFIX writes
+// the first measured frame of each run as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to
+// look at what was measured.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,7 +93,7 @@ void BM_CastleFrame(benchmark::State& state) {
             GlRenderer renderer;
             AlAudio audio(engine.log());   // not opened: silent
             if (!renderer.init(engine.log(), &error)) state.SkipWithError(error.c_str());
-            DesktopPresenter presenter(renderer, audio, window);
+            DesktopPresenter presenter(renderer, audio);
             int w = 0, h = 0;
             window.drawableSize(w, h);
             presenter.setSize(w, h);
@@ -105,8 +107,9 @@ void BM_CastleFrame(benchmark::State& state) {
             VirtualGyroscope gyro;   // level along +z, tilted down onto the field
             gyro.turn(0, -18, 0);
             gyro.applyTo(engine.input().gyro());
-            for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60.0f);   // grown in and settled
+            for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60.0f), window.swap();   // grown in and settled
             if (const char* shot = std::getenv("BK_BENCH_SHOT")) {
+                engine.frame(1.0f / 60.0f);
                 std::string file = std::string(shot) + "-" + std::to_string(enemies) + "-" + std::to_string(level) + ".ppm";
                 std::vector<unsigned char> rgb = renderer.readPixels(w, h);
                 if (FILE* f = std::fopen(file.c_str(), "wb")) {
@@ -114,13 +117,24 @@ void BM_CastleFrame(benchmark::State& state) {
                     std::fwrite(rgb.data(), 1, rgb.size(), f);
                     std::fclose(f);
                 }
+                window.swap();
             }
-            // As in the game, each frame shows the one before it and then draws its own.
+            // The frame up to the last draw call, and the swap that waits for the rasteriser.
+            double frameSeconds = 0, swapSeconds = 0;
             const ThreadTimes before = threadTimes();
-            for (auto _ : state) engine.frame(1.0f / 60.0f);
-            presenter.show();
+            for (auto _ : state) {
+                auto t0 = std::chrono::steady_clock::now();
+                engine.frame(1.0f / 60.0f);
+                auto t1 = std::chrono::steady_clock::now();
+                window.swap();
+                auto t2 = std::chrono::steady_clock::now();
+                frameSeconds += std::chrono::duration<double>(t1 - t0).count();
+                swapSeconds += std::chrono::duration<double>(t2 - t1).count();
+            }
             state.counters["enemies"] = enemies;
             const double n = static_cast<double>(state.iterations());
+            state.counters["frame_ms"] = n > 0 ? frameSeconds * 1000 / n : 0;
+            state.counters["swap_ms"] = n > 0 ? swapSeconds * 1000 / n : 0;
             // Work, not waiting: the main thread's and the rasteriser threads' CPU time a frame.
             const ThreadTimes after = threadTimes();
             state.counters["main_cpu_ms"] = n > 0 ? (after.self - before.self) * 1000 / n : 0;

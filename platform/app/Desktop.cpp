@@ -110,7 +110,7 @@ int DesktopApp::run(const SceneBuilder& build) {
     engine_.setAds(&ads_);
     installPhysics(engine_, makeBulletWorld());
     if (options_.quality >= 0) engine_.services().quality.setLevel(options_.quality);
-    DesktopPresenter presenter(renderer_, audio_, window_);
+    DesktopPresenter presenter(renderer_, audio_);
     engine_.setPresenter(&presenter);
     updateSizes();
     presenter.setSize(drawW_, drawH_);
@@ -139,8 +139,8 @@ int DesktopApp::run(const SceneBuilder& build) {
                 status = 1;
             running_ = false;
         }
+        window_.swap();
     }
-    presenter.show();
     setRelative(false);
     engine_.setPresenter(nullptr);
     return status;
@@ -163,9 +163,10 @@ int DesktopApp::runScript() {
     }
     ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
     bool drawn = false;
-    // The picture of a frame stays in the back buffer until the next one is drawn, so a
+    // The picture of a frame stays in the back buffer until the next frame begins, so a
     // screenshot taken between frames shows the frame the script just ran.
     runner.setFrameRunner([&] {
+        if (drawn) window_.swap();
         step(options_.dt, *presenter_);
         drawn = true;
     });
