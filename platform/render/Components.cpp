@@ -36,7 +36,7 @@ Camera* Camera::main(const Scene& scene) {
 
 void ParticleSystem::spawnOne() {
     if (static_cast<int>(particles.size()) >= maxParticles) return;
-    Random& rnd = random();
+    Random& rnd = services().effectsRandom;
     Particle p;
     Vector3 offset = rnd.insideUnitSphere() * shapeRadius;
     Vector3 up = transform().up();

@@ -5,7 +5,10 @@
 
 namespace bk {
 
-Engine::Engine(uint64_t seed) : scene_(std::make_unique<Scene>(services_)) { services_.random.seed(seed); }
+Engine::Engine(uint64_t seed) : scene_(std::make_unique<Scene>(services_)) {
+    services_.random.seed(seed);
+    services_.effectsRandom.seed(seed ^ 0x9e3779b97f4a7c15ull);
+}
 
 Engine::~Engine() {
     // The scene goes first: its components may still reach the services while they go.

@@ -16,6 +16,9 @@ class PhysicsWorld;
 struct Services {
     Time time;
     Random random;
+    /// The visual effects' own draws (particles): how many particles a quality level makes never
+    /// changes what the game draws from `random`.
+    Random effectsRandom;
     Log log;
     Input input;
     Quality quality;

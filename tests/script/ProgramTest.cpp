@@ -142,6 +142,19 @@ TEST_F(ProgramTest, SameSeedAndScriptPrintTheSameBytes) {
     EXPECT_EQ(a.out, b.out);
 }
 
+// The fast levels make fewer particles; that must not change what the game draws at random
+// (which enemies come, and where).
+TEST_F(ProgramTest, TheGraphicsLevelDoesNotChangeTheGame) {
+    std::string script = file("fight.txt",
+                              "frames 10\ncall SpawnU Spawn.dificulty 40\nframes 520\ntree\n"
+                              "print \"SpawnU/Knight(Clone)\" Transform.position\n");
+    Result fast = run("--headless --quality 0 --script '" + script + "'");
+    Result rich = run("--headless --quality 5 --script '" + script + "'");
+    EXPECT_EQ(fast.status, 0) << fast.err;
+    EXPECT_NE(fast.out.find("Catapult(Clone)"), std::string::npos);
+    EXPECT_EQ(fast.out, rich.out);
+}
+
 TEST_F(ProgramTest, HeadlessRunsKeepSettingsOnlyInTheirOwnFile) {
     std::string settings = (dir / "kept" / "settings.json").string();
     fs::create_directories(dir / "kept");
