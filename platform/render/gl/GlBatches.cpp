@@ -47,7 +47,8 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
 }
 
 GlProgram& GlSceneRenderer::useLit(bool perPixel, int mode) {
-    Lit& lit = *litVariant(perPixel, mode, lightVariant_, nullptr);
+    const Shading shading = perPixel ? Shading::Pixel : flatFaces_ ? Shading::Flat : Shading::Vertex;
+    Lit& lit = *litVariant(shading, mode, lightVariant_, nullptr);
     if (&lit.program != current_) {
         lit.program.use();
         current_ = &lit.program;

@@ -17,15 +17,16 @@ struct RenderDetail {
     float farScale;           ///< multiplies the renderers' far distances
     float particleDistance;   ///< particles farther from the camera are left out (0: none are)
     bool pixelDoubling;       ///< the scene is stretched to the window without filtering
+    bool flatFaces;           ///< lit per vertex, each face is filled with one colour
 
     static RenderDetail forLevel(int level) {
         static constexpr RenderDetail kLevels[6] = {
-            {0.5f, 0, 1, 0, 0.5f, false, false, false, true, 0.5f, 110, true},
-            {0.75f, 0, 2, 0.35f, 0.65f, true, false, false, true, 1, 0, false},
-            {0.85f, 0, 4, 0.5f, 0.8f, true, true, false, false, 1, 0, false},
-            {1.0f, 2, 4, 0.7f, 1.0f, true, true, true, false, 1, 0, false},
-            {1.0f, 4, 8, 0.85f, 1.2f, true, true, true, false, 1, 0, false},
-            {1.0f, 8, 8, 1.0f, 1.5f, true, true, true, false, 1, 0, false},
+            {0.5f, 0, 1, 0, 0.5f, false, false, false, true, 0.5f, 110, true, true},
+            {0.75f, 0, 2, 0.35f, 0.65f, true, false, false, true, 1, 0, false, false},
+            {0.85f, 0, 4, 0.5f, 0.8f, true, true, false, false, 1, 0, false, false},
+            {1.0f, 2, 4, 0.7f, 1.0f, true, true, true, false, 1, 0, false, false},
+            {1.0f, 4, 8, 0.85f, 1.2f, true, true, true, false, 1, 0, false, false},
+            {1.0f, 8, 8, 1.0f, 1.5f, true, true, true, false, 1, 0, false, false},
         };
         return kLevels[std::clamp(level, 0, 5)];
     }

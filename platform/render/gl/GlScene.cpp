@@ -41,14 +41,14 @@ GlSceneRenderer::~GlSceneRenderer() {
     gl.DeleteVertexArrays(1, &spriteVao_);
 }
 
-GlSceneRenderer::Lit* GlSceneRenderer::litVariant(bool perPixel, int mode, int lights, std::string* error) {
-    const int key = (perPixel ? 100 : 0) + mode * 10 + lights;
+GlSceneRenderer::Lit* GlSceneRenderer::litVariant(Shading shading, int mode, int lights, std::string* error) {
+    const int key = static_cast<int>(shading) * 100 + mode * 10 + lights;
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second.get();
     auto lit = std::make_unique<Lit>();
-    const std::string head = std::string(perPixel ? "#define PER_PIXEL 1\n" : "") + "#define MODE " +
-                             std::to_string(mode) + "\n#define LIGHTS " + std::to_string(lights) + "\n" +
-                             shaders::kLitShared;
+    const char* define = shading == Shading::Pixel ? "#define PER_PIXEL 1\n" : shading == Shading::Flat ? "#define FLAT 1\n" : "";
+    const std::string head = std::string(define) + "#define MODE " + std::to_string(mode) + "\n#define LIGHTS " +
+                             std::to_string(lights) + "\n" + shaders::kLitShared;
     const std::string vs = head + shaders::kLitVertex, fs = head + shaders::kLitFragment;
     // A variant that fails to build draws nothing (it is kept, so it is not built again each frame).
     std::string why;
@@ -64,7 +64,7 @@ bool GlSceneRenderer::init(std::string* error) {
     // The variants of the fastest level are built now, which also checks the shaders compile here.
     for (int mode = 0; mode < 3; ++mode) {
         std::string why;
-        litVariant(false, mode, 1, &why);
+        litVariant(Shading::Flat, mode, 1, &why);
         if (!why.empty()) {
             if (error) *error = why;
             return false;
@@ -114,6 +114,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     v.viewProj = Mat4::perspective(camera.fieldOfView, v.aspect, camera.nearClip, camera.farClip) * Mat4::view(v.eye, q);
 
     gatherLights(scene, v, detail);
+    flatFaces_ = detail.flatFaces;
 
     gl.Viewport(0, 0, w, h);
     gl.Enable(GL_DEPTH_TEST);

@@ -75,12 +75,16 @@ private:
         GlProgram program;
         unsigned frame = 0;   ///< the frame its per-frame uniforms were last set for
     };
-    /// The variant for (per pixel, mode, point lights), built on first use.
-    Lit* litVariant(bool perPixel, int mode, int lights, std::string* error);
+    /// How a variant lights: per pixel, per vertex with the colour blended across the face, or
+    /// per vertex with each face filled with one colour.
+    enum class Shading { Pixel, Vertex, Flat };
+    /// The variant for (shading, mode, point lights), built on first use.
+    Lit* litVariant(Shading shading, int mode, int lights, std::string* error);
     std::map<int, std::unique_ptr<Lit>> lit_;
     GlProgram sky_[2], sprite_;   ///< the sky without and with the sun's glow
     GlProgram* current_ = nullptr;
     bool currentPerPixel_ = false;
+    bool flatFaces_ = false;   ///< this frame's vertex-lit faces are filled with one colour
     unsigned frame_ = 0;
     View view_{};
     int lightCount_ = 0, lightVariant_ = 0;   ///< this frame's flames, and the variant taking them

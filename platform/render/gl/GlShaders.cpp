@@ -7,10 +7,11 @@ namespace bk::shaders {
 // space. kLitShared is put before both stages, after the lines defining what the program draws:
 // MODE (0 lit, 1 unlit, 2 outline) and LIGHTS (how many point lights it can take), so that the
 // software renderers do no work for a case the draw does not have. Built with PER_PIXEL the
-// light and fog are worked out for every pixel (and water shines); without it the vertex works
-// out the face's finished colour and the face is filled with it (flat), which on flat-shaded
-// faces differs only in how the flames' light and the fog change across a large face, and spares
-// a software renderer most of its work per triangle and per pixel.
+// light and fog are worked out for every pixel (and water shines); without it the vertex works out
+// its finished colour, blended across the face, which on flat-shaded faces differs only in how the
+// flames' light falls off across a large face. With FLAT as well, each face is filled with one
+// vertex's colour: the flames' light and the fog no longer change across a face, and a software
+// renderer is spared most of its work per triangle and per pixel.
 const char* kLitShared = R"(
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -61,8 +62,10 @@ uniform mat4 uViewProj;
 out vec4 vColor;
 out vec3 vNormal;
 out vec3 vWorld;
-#else
+#elif defined(FLAT)
 flat out vec4 vColor;
+#else
+out vec4 vColor;
 #endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -108,8 +111,10 @@ in vec3 vWorld;
 uniform int uWater;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
-#else
+#elif defined(FLAT)
 flat in vec4 vColor;
+#else
+in vec4 vColor;
 #endif
 out vec4 fragColor;
 void main() {
