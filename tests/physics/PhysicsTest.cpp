@@ -74,6 +74,15 @@ CapsuleCollider& soldierCapsule(GameObject& g) {
     return cap;
 }
 
+/// Puts a fallen soldier back 3 units up at rest, switches its capsule on and lets it land.
+void landsAgain(TestWorld& w, GameObject& g, Collider& cap) {
+    g.transform().setPosition({0, 3, 0});
+    g.getComponent<Rigidbody>()->setVelocity({});
+    cap.setEnabled(true);
+    w.seconds(2);
+    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+}
+
 /// An arrow: a light body without gravity whose thin capsule lies along its forward axis.
 CapsuleCollider& arrowBody(TestWorld& w, Vector3 pos, float radius, float length) {
     GameObject& g = body(w, "Arrow", pos, 0.1f, false);
@@ -579,11 +588,7 @@ TEST(Physics, CollidersAddedOrSwitchedOnLaterTakePart) {
     cap.setEnabled(false);
     w.frames(25);   // half a second of free fall through the ground
     EXPECT_LT(g.transform().position().y, 0.0f);
-    g.transform().setPosition({0, 3, 0});
-    g.getComponent<Rigidbody>()->setVelocity({});
-    cap.setEnabled(true);
-    w.seconds(2);
-    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+    landsAgain(w, g, cap);
     EXPECT_EQ(rec.contacts, 2);
 
     g.setActive(false);
@@ -608,11 +613,7 @@ TEST(Physics, ColliderSwitchedOffInsideABuildScope) {
     }
     w.frames(25);
     EXPECT_LT(g.transform().position().y, 0.0f);
-    g.transform().setPosition({0, 3, 0});
-    g.getComponent<Rigidbody>()->setVelocity({});
-    cap.setEnabled(true);
-    w.seconds(2);
-    EXPECT_NEAR(g.transform().position().y, 1, 0.05f);
+    landsAgain(w, g, cap);
 }
 
 // Same script, same result, to the bit.
