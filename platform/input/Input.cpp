@@ -50,14 +50,22 @@ void Input::fingerUp(int fingerId) {
     fingerUp(fingerId, pos);
 }
 
-void Input::cancelAll() {
-    for (auto& t : touches_) {
-        Raw& r = raw(t.fingerId);
-        r.cancel = true;
-        r.pos = t.position;
-    }
+void Input::fingerCancel(int fingerId) {
+    for (auto& t : touches_)
+        if (t.fingerId == fingerId) {
+            Raw& r = raw(fingerId);
+            r.cancel = true;
+            r.pos = t.position;
+        }
     for (auto& r : pending_)
-        if (r.down) r.cancel = true;
+        if (r.fingerId == fingerId && r.down) r.cancel = true;
+}
+
+void Input::cancelAll() {
+    std::vector<int> fingers;
+    for (auto& t : touches_) fingers.push_back(t.fingerId);
+    for (auto& r : pending_) fingers.push_back(r.fingerId);
+    for (int f : fingers) fingerCancel(f);
 }
 
 void Input::beginFrame() {

@@ -53,6 +53,8 @@ public:
     void fingerMove(int fingerId, Vector2 pos);
     void fingerUp(int fingerId, Vector2 pos);
     void fingerUp(int fingerId);
+    /// Lifts one finger as cancelled (the system took the touch away).
+    void fingerCancel(int fingerId);
     /// Lifts every finger as cancelled (window lost focus).
     void cancelAll();
     void keyDown(const std::string& name) { pendingKeys_.insert(name); }

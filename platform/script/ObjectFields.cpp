@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/Time.h"
 
 namespace bk {
 
@@ -32,7 +33,7 @@ json toJson(Quaternion q) {
 }
 json toJson(Color c) { return {{"r", floatJson(c.r)}, {"g", floatJson(c.g)}, {"b", floatJson(c.b)}, {"a", floatJson(c.a)}}; }
 json toJson(const Ref<GameObject>& r) {
-    if (GameObject* g = r.get()) return g->path();
+    if (GameObject* g = r.get()) return objectPath(*g);
     return nullptr;
 }
 
@@ -41,17 +42,15 @@ std::string parseNumbers(const Tokens& t, size_t n, float* out) {
     for (size_t i = 0; i < n; ++i) {
         double d;
         if (!parseScriptNumber(t[i], d)) return "\"" + t[i].text + "\" is not a number";
-        out[i] = static_cast<float>(d);
+        if (std::string e = scriptNumberTo(d, out[i]); !e.empty()) return e;
     }
     return {};
 }
 std::string parse(const Tokens& t, float& v) { return parseNumbers(t, 1, &v); }
 std::string parse(const Tokens& t, int& v) {
     double d;
-    if (t.size() != 1 || !parseScriptNumber(t[0], d) || d != std::floor(d) || std::fabs(d) > 2147483647.0)
-        return "wants a whole number";
-    v = static_cast<int>(d);
-    return {};
+    if (t.size() != 1 || !parseScriptNumber(t[0], d)) return "wants a whole number";
+    return scriptNumberTo(d, v);
 }
 std::string parse(const Tokens& t, bool& v) {
     if (t.size() == 1 && !t[0].quoted && (t[0].text == "true" || t[0].text == "1")) v = true;
@@ -154,6 +153,8 @@ void addInspectorField(InspectedPart& part, const Inspector::Field& f) {
             out.set = [setter](const Tokens& t) -> std::string {
                 double d;
                 if (t.size() == 1 && parseScriptNumber(t[0], d)) {
+                    float f;
+                    if (std::string e = scriptNumberTo(d, f); !e.empty()) return e;
                     setter(d);
                     return {};
                 }
@@ -172,9 +173,9 @@ void addInspectorField(InspectedPart& part, const Inspector::Field& f) {
         if (composite) {
             // Keep the sample alive while its items are walked: a range over a temporary's items dangles.
             json components = out.get();
-            for (auto& [key, value] : components.items()) {
-                (void)value;
+            for (auto& item : components.items()) {
                 auto whole = out.get;
+                std::string key = item.key();
                 part.fields.push_back({f.name + "." + key, [whole, key] { return whole()[key]; }, {}, true});
             }
         }
@@ -224,6 +225,83 @@ InspectedPart transformPart(GameObject& g) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json resultJson(const ScriptResult& r) {
+    return std::visit(
+        [](const auto& v) -> json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
+            else if constexpr (std::is_same_v<V, double>) return std::isfinite(v) ? json(v) : json(nullptr);
+            else if constexpr (std::is_same_v<V, long long> || std::is_same_v<V, bool> || std::is_same_v<V, std::string>) return v;
+            else return toJson(v);
+        },
+        r);
+}
+
+InspectedPart timePart(Time& time) {
+    InspectedPart part{"Time", {}, {}};
+    Time* t = &time;
+    addField<float>(part, "timeScale", [t] { return t->timeScale(); }, [t](float s) { t->setTimeScale(s); });
+    addField<float>(part, "fixedDeltaTime", [t] { return t->fixedDeltaTime(); }, [t](float s) { t->setFixedDeltaTime(s); });
+    addField<float>(part, "deltaTime", [t] { return t->deltaTime(); }, {});
+    addField<float>(part, "unscaledDeltaTime", [t] { return t->unscaledDeltaTime(); }, {});
+    addField<float>(part, "time", [t] { return t->time(); }, {});
+    addField<float>(part, "unscaledTime", [t] { return t->unscaledTime(); }, {});
+    part.fields.push_back({"frameCount", [t] { return json(t->frameCount()); }, {}});
+    return part;
+}
+
+namespace {
+
+/// "Name#3" -> ("Name", 3); a name without a valid index -> (name, 0).
+std::pair<std::string_view, int> splitIndex(std::string_view part) {
+    size_t hash = part.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == part.size() || part.size() - hash > 7) return {part, 0};
+    int n = 0;
+    for (char c : part.substr(hash + 1)) {
+        if (c < '0' || c > '9') return {part, 0};
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1) return {part, 0};
+    return {part.substr(0, hash), n};
+}
+
+/// Resolves the rest of a path below one of `candidates`.
+GameObject* resolve(const std::vector<GameObject*>& candidates, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto [name, index] = splitIndex(part);
+    int seen = 0;
+    for (GameObject* g : candidates) {
+        if (g->isDestroyed() || g->name() != name) continue;
+        ++seen;
+        if (index > 0 && seen != index) continue;
+        if (slash == std::string_view::npos) return g;
+        if (GameObject* hit = resolve(g->children(), rest)) return hit;
+        if (index > 0) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* findObject(const Scene& scene, std::string_view path) {
+    if (path.empty()) return nullptr;
+    return resolve(scene.roots(), path);
+}
+
+std::string objectPath(const GameObject& g) {
+    std::vector<GameObject*> siblings = g.parent() ? g.parent()->children() : g.scene().roots();
+    int index = 0, same = 0;
+    for (GameObject* s : siblings) {
+        if (s->isDestroyed() || s->name() != g.name()) continue;
+        ++same;
+        if (s == &g) index = same;
+    }
+    std::string name = index > 1 ? g.name() + "#" + std::to_string(index) : g.name();
+    return g.parent() ? objectPath(*g.parent()) + "/" + name : name;
+}
 
 const InspectedField* InspectedPart::findField(std::string_view n) const {
     for (auto& f : fields)
@@ -276,7 +354,7 @@ const InspectedPart* findPart(const std::vector<InspectedPart>& parts, std::stri
 
 nlohmann::ordered_json objectJson(GameObject& g) {
     json out = json::object();
-    out["path"] = g.path();
+    out["path"] = objectPath(g);
     for (auto& p : inspectObject(g)) out[p.name] = p.toJson();
     return out;
 }

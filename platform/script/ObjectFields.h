@@ -12,6 +12,7 @@ namespace bk {
 class Component;
 class GameObject;
 class Scene;
+class Time;
 
 /// One readable (and maybe writable) value of an inspected part: "fieldOfView", "position",
 /// or a component of a vector or colour such as "position.x" or "color.a".
@@ -47,5 +48,19 @@ nlohmann::ordered_json treeJson(const Scene& scene);
 
 /// A float as JSON, printed in its shortest form that reads back the same ("0.8").
 nlohmann::ordered_json floatJson(float v);
+/// What an operation returned, as JSON (null when it returned nothing).
+nlohmann::ordered_json resultJson(const ScriptResult& r);
+
+/// The engine's clock as a part of its own: timeScale and fixedDeltaTime can be written, the
+/// frame's times and the frame count read.
+InspectedPart timePart(Time& time);
+
+/// The object at a "/"-separated path of names, active or not. A name may end in "#N" for the
+/// N-th child (or root) of that name, counting from 1 ("SpawnU/Vilager(Clone)#2"); without it the
+/// first object of that name under which the rest of the path exists. Null when there is none.
+GameObject* findObject(const Scene& scene, std::string_view path);
+/// The path that findObject reads back as this object: "#N" after every name that an earlier
+/// sibling (or root) has too.
+std::string objectPath(const GameObject& g);
 
 }  // namespace bk

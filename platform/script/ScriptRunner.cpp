@@ -29,10 +29,11 @@ std::string quote(const std::string& s) { return "\"" + s + "\""; }
 
 std::string dumpJson(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-int wholeNumber(const ScriptToken& t, const char* what) {
+int wholeNumber(const ScriptToken& t, const char* what, double most) {
     double d;
-    if (!parseScriptNumber(t, d) || d < 0 || d != std::floor(d) || d > 1e9)
-        throw ScriptStop{ScriptRunner::kBadScript, std::string(what) + " wants a whole number of 0 or more, not " + quote(t.text)};
+    if (!parseScriptNumber(t, d) || d < 0 || d != std::floor(d) || d > most)
+        throw ScriptStop{ScriptRunner::kBadScript, std::string(what) + " wants a whole number from 0 to " +
+                                                       std::to_string(static_cast<long long>(most)) + ", not " + quote(t.text)};
     return static_cast<int>(d);
 }
 
@@ -64,7 +65,7 @@ const InspectedPart& partOf(const std::vector<InspectedPart>& parts, const std::
     std::vector<std::string> have;
     for (auto& p : parts) have.push_back(p.name);
     throw ScriptStop{ScriptRunner::kBadScript,
-                     quote(g.path()) + " has no " + quote(partName) + " (it has " + names(have) + ")"};
+                     quote(objectPath(g)) + " has no " + quote(partName) + " (it has " + names(have) + ")"};
 }
 
 void splitMember(const std::string& dotted, std::string& part, std::string& member) {
@@ -75,21 +76,44 @@ void splitMember(const std::string& dotted, std::string& part, std::string& memb
     member = dotted.substr(dot + 1);
 }
 
+const InspectedField& fieldIn(const InspectedPart& part, const std::string& fieldName, const std::string& where) {
+    if (const InspectedField* f = part.findField(fieldName)) return *f;
+    std::vector<std::string> have;
+    for (auto& f : part.fields)
+        if (!f.component) have.push_back(f.name);
+    throw ScriptStop{ScriptRunner::kBadScript,
+                     part.name + where + " has no field " + quote(fieldName) + " (fields: " + names(have) + ")"};
+}
+
 FieldRef fieldOf(GameObject& g, const std::string& dotted) {
     FieldRef r;
     std::string partName, fieldName;
     splitMember(dotted, partName, fieldName);
     r.parts = inspectObject(g);
     r.part = &partOf(r.parts, partName, g);
-    r.field = r.part->findField(fieldName);
-    if (!r.field) {
-        std::vector<std::string> have;
-        for (auto& f : r.part->fields)
-            if (!f.component) have.push_back(f.name);
-        throw ScriptStop{ScriptRunner::kBadScript,
-                         partName + " on " + quote(g.path()) + " has no field " + quote(fieldName) + " (fields: " + names(have) + ")"};
-    }
+    r.field = &fieldIn(*r.part, fieldName, " on " + quote(objectPath(g)));
     return r;
+}
+
+/// The clock's field "timeScale" (or "Time.timeScale").
+FieldRef timeField(Time& time, const std::string& name) {
+    FieldRef r;
+    r.parts.push_back(timePart(time));
+    r.part = &r.parts[0];
+    std::string fieldName = name.rfind("Time.", 0) == 0 ? name.substr(5) : name;
+    r.field = &fieldIn(*r.part, fieldName, "");
+    return r;
+}
+
+/// The path word that names the engine's clock instead of an object.
+bool isTime(const ScriptToken& path) { return path.text == "Time"; }
+
+/// A setting's stored value as JSON (0 when it was never written).
+json settingJson(const Settings* settings, const std::string& key) {
+    if (!settings || !settings->hasKey(key)) return 0;
+    const Settings::Value& value = settings->values().at(key);
+    if (auto* i = std::get_if<int>(&value)) return *i;
+    return floatJson(std::get<float>(value));
 }
 
 bool compareNumbers(double a, const std::string& op, double b) {
@@ -159,7 +183,7 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             else runCommand(t);
         } catch (const ScriptStop& stop) {
             out_.flush();
-            err_ << name << ":" << number << ": " << stop.message << "\n";
+            err_ << "bowkeep: " << name << ":" << number << ": " << stop.message << "\n";
             return stop.status;
         }
     }
@@ -179,7 +203,7 @@ void ScriptRunner::frames(int n) {
 
 GameObject& ScriptRunner::object(const ScriptToken& pathToken) {
     const std::string& path = pathToken.text;
-    GameObject* found = engine_.scene().findPath(path);
+    GameObject* found = findObject(engine_.scene(), path);
     if (!found) fail("no object at path " + quote(path));
     return *found;
 }
@@ -196,12 +220,16 @@ void ScriptRunner::runCommand(const Tokens& t) {
     if (t[0].quoted) fail("unknown command " + quote(cmd));
     if (cmd == "frames") {
         wantArgs(t, 2, "frames N");
-        frames(wholeNumber(t[1], "frames"));
+        frames(wholeNumber(t[1], "frames", kMaxFrames));
     } else if (cmd == "seconds") {
         wantArgs(t, 2, "seconds S");
         double s = number(t[1], "seconds");
         if (s < 0) fail("seconds wants a time of 0 or more");
-        frames(static_cast<int>(std::lround(s / dt_)));
+        double n = std::round(s / dt_);
+        if (n > kMaxFrames)
+            fail("seconds " + t[1].text + " would run more than " + std::to_string(static_cast<long long>(kMaxFrames)) +
+                 " frames");
+        frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
     } else if (cmd == "gyro") {
@@ -231,19 +259,30 @@ void ScriptRunner::runCommand(const Tokens& t) {
 }
 
 void ScriptRunner::cmdTouch(const Tokens& t) {
-    if (t.size() < 2) fail("usage: touch down X Y | touch move X Y | touch up");
+    constexpr const char* kUsage = "usage: touch [FINGER] down X Y | touch [FINGER] move X Y | touch [FINGER] up | touch [FINGER] cancel";
+    // "touch 1 down X Y" is the second finger; without a number it is the first (0).
+    size_t at = 1;
+    int finger = 0;
+    double d;
+    if (t.size() > 1 && parseScriptNumber(t[1], d)) {
+        finger = wholeNumber(t[1], "touch", kMaxFinger);
+        at = 2;
+    }
+    if (t.size() <= at) fail(kUsage);
     Input& input = engine_.input();
-    const std::string& what = t[1].text;
+    const std::string& what = t[at].text;
+    Vector2& last = lastTouch_[finger];
     if (what == "down" || what == "move") {
-        wantArgs(t, 4, "touch down X Y | touch move X Y");
-        lastTouch_ = screenPoint(t, 2);
-        if (what == "down") input.fingerDown(0, lastTouch_);
-        else input.fingerMove(0, lastTouch_);
-    } else if (what == "up") {
-        wantArgs(t, 2, "touch up");
-        input.fingerUp(0, lastTouch_);
+        if (t.size() != at + 3) fail("usage: touch [FINGER] " + what + " X Y");
+        last = screenPoint(t, at + 1);
+        if (what == "down") input.fingerDown(finger, last);
+        else input.fingerMove(finger, last);
+    } else if (what == "up" || what == "cancel") {
+        if (t.size() != at + 1) fail("usage: touch [FINGER] " + what);
+        if (what == "up") input.fingerUp(finger, last);
+        else input.fingerCancel(finger);
     } else {
-        fail("usage: touch down X Y | touch move X Y | touch up");
+        fail(kUsage);
     }
 }
 
@@ -272,12 +311,13 @@ void ScriptRunner::cmdPress(const Tokens& t) {
     wantArgs(t, 2, "press PATH");
     GameObject& g = object(t[1]);
     auto at = pressPoint(g, engine_.input().screen());
-    if (!at) fail(quote(g.path()) + " is not a UI element on screen");
+    if (!at) fail(quote(objectPath(g)) + " is not a UI element on screen");
     const Screen& s = engine_.input().screen();
-    lastTouch_ = {at->x * static_cast<float>(s.width), at->y * static_cast<float>(s.height)};
-    engine_.input().fingerDown(0, lastTouch_);
+    Vector2& last = lastTouch_[0];
+    last = {at->x * static_cast<float>(s.width), at->y * static_cast<float>(s.height)};
+    engine_.input().fingerDown(0, last);
     frame();
-    engine_.input().fingerUp(0, lastTouch_);
+    engine_.input().fingerUp(0, last);
     frame();
 }
 
@@ -285,14 +325,13 @@ void ScriptRunner::cmdSlider(const Tokens& t) {
     wantArgs(t, 3, "slider PATH VALUE");
     GameObject& g = object(t[1]);
     auto* slider = g.getComponent<Slider>();
-    if (!slider) fail(quote(g.path()) + " has no Slider");
+    if (!slider) fail(quote(objectPath(g)) + " has no Slider");
     slider->setValue(static_cast<float>(number(t[2], "slider")));
 }
 
 void ScriptRunner::cmdSet(const Tokens& t) {
     if (t.size() < 4) fail("usage: set PATH Behaviour.field VALUE");
-    GameObject& g = object(t[1]);
-    FieldRef r = fieldOf(g, t[2].text);
+    FieldRef r = isTime(t[1]) ? timeField(engine_.time(), t[2].text) : fieldOf(object(t[1]), t[2].text);
     if (!r.field->set) fail(t[2].text + " cannot be set");
     std::string error = r.field->set(Tokens(t.begin() + 3, t.end()));
     if (!error.empty()) fail(t[2].text + " " + error);
@@ -309,7 +348,7 @@ void ScriptRunner::cmdCall(const Tokens& t) {
     if (!op) {
         std::vector<std::string> have;
         for (auto& o : part.operations) have.push_back(o.name);
-        fail(partName + " on " + quote(g.path()) + " has no operation " + quote(opName) + " (operations: " + names(have) + ")");
+        fail(partName + " on " + quote(objectPath(g)) + " has no operation " + quote(opName) + " (operations: " + names(have) + ")");
     }
     std::vector<ScriptArg> args;
     for (size_t i = 3; i < t.size(); ++i) {
@@ -319,12 +358,19 @@ void ScriptRunner::cmdCall(const Tokens& t) {
         if (!wantsText && parseScriptNumber(t[i], d)) args.emplace_back(d);
         else args.emplace_back(t[i].text);
     }
-    std::string error = op->call(args);
+    ScriptResult result;
+    std::string error = op->call(args, result);
     if (!error.empty()) fail(t[2].text + " " + error);
+    if (!std::holds_alternative<std::monostate>(result)) out_ << dumpJson(resultJson(result)) << "\n";
 }
 
 void ScriptRunner::cmdPrint(const Tokens& t) {
     if (t.size() < 2 || t.size() > 3) fail("usage: print PATH [Behaviour[.field]]");
+    if (isTime(t[1])) {
+        if (t.size() == 2) out_ << dumpJson(timePart(engine_.time()).toJson()) << "\n";
+        else out_ << dumpJson(timeField(engine_.time(), t[2].text).field->get()) << "\n";
+        return;
+    }
     GameObject& g = object(t[1]);
     if (t.size() == 2) {
         out_ << dumpJson(objectJson(g)) << "\n";
@@ -341,25 +387,50 @@ void ScriptRunner::cmdPrint(const Tokens& t) {
 }
 
 void ScriptRunner::cmdSetting(const Tokens& t) {
-    wantArgs(t, 2, "setting KEY");
+    if (t.size() != 2 && t.size() != 3) fail("usage: setting KEY [VALUE]");
     Settings* settings = engine_.services().settings;
-    json v = 0;
-    if (settings && settings->hasKey(t[1].text)) {
-        const Settings::Value& value = settings->values().at(t[1].text);
-        if (auto* i = std::get_if<int>(&value)) v = *i;
-        else v = floatJson(std::get<float>(value));
+    const std::string& key = t[1].text;
+    if (t.size() == 2) {
+        out_ << dumpJson(settingJson(settings, key)) << "\n";
+        return;
     }
-    out_ << dumpJson(v) << "\n";
+    if (!settings) fail("this run has no settings to write to");
+    double d = number(t[2], "setting");
+    // A key keeps the type it has; a new one is a float when written with a point or an exponent.
+    bool isFloat = settings->hasKey(key) ? std::holds_alternative<float>(settings->values().at(key))
+                                         : t[2].text.find_first_of(".eE") != std::string::npos;
+    std::string error;
+    if (isFloat) {
+        float f = 0;
+        error = scriptNumberTo(d, f);
+        if (error.empty()) settings->setFloat(key, f);
+    } else {
+        int i = 0;
+        error = scriptNumberTo(d, i);
+        if (error.empty()) settings->setInt(key, i);
+    }
+    if (!error.empty()) fail("setting " + key + " " + error);
 }
 
 void ScriptRunner::cmdExpect(const Tokens& t, const std::string& line) {
-    if (t.size() < 5) fail("usage: expect PATH Behaviour.field OP VALUE");
-    GameObject& g = object(t[1]);
-    FieldRef r = fieldOf(g, t[2].text);
+    constexpr const char* kUsage =
+        "usage: expect PATH Behaviour.field OP VALUE | expect setting KEY OP VALUE | expect PATH has|lacks TYPE";
+    if (t.size() == 4 && !t[2].quoted && (t[2].text == "has" || t[2].text == "lacks")) {
+        GameObject& g = object(t[1]);
+        auto parts = inspectObject(g);
+        bool has = findPart(parts, t[3].text) != nullptr;
+        if (has != (t[2].text == "has"))
+            fail("expectation failed: " + line + " (" + quote(objectPath(g)) + (has ? " has it)" : " has none)"), kExpectFailed);
+        return;
+    }
+    if (t.size() < 5) fail(kUsage);
+    json found;
+    if (!t[1].quoted && t[1].text == "setting") found = settingJson(engine_.services().settings, t[2].text);
+    else if (isTime(t[1])) found = timeField(engine_.time(), t[2].text).field->get();
+    else found = fieldOf(object(t[1]), t[2].text).field->get();
     const std::string& op = t[3].text;
     if (t[3].quoted || (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">="))
         fail(quote(op) + " is not one of == != < <= > >=");
-    json found = r.field->get();
     if (!holds(found, op, Tokens(t.begin() + 4, t.end())))
         fail("expectation failed: " + line + " (found " + dumpJson(found) + ")", kExpectFailed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class ScriptRunner {
 public:
     /// Exit statuses of a run.
     static constexpr int kOk = 0, kExpectFailed = 1, kBadScript = 2;
+    /// Most frames one `frames` or `seconds` line may run.
+    static constexpr double kMaxFrames = 1e8;
+    /// Highest finger number a `touch` line may use.
+    static constexpr double kMaxFinger = 9;
 
     /// `dt` is the real time of every frame the script runs.
     ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err);
@@ -64,7 +69,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     int frames_ = 0;
-    Vector2 lastTouch_;
+    std::map<int, Vector2> lastTouch_;   ///< where each finger was put last
     std::function<void()> frameRunner_;
     std::function<bool(const std::string&)> screenshot_;
 };
