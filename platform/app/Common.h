@@ -9,13 +9,13 @@ namespace bk {
 
 /// Sends the log to the terminal: info, warnings and errors to stderr always; the game's debug
 /// lines only when `debugLines` is set (--debug-log), to stderr as well so that a scripted run's
-/// stdout stays pure JSON.
-inline void attachTerminalLog(Log& log, bool debugLines) {
-    log.addSink([debugLines](LogLevel level, std::string_view line) {
+/// stdout stays pure JSON. A non-empty `debugFilter` keeps only the debug lines that contain it.
+inline void attachTerminalLog(Log& log, bool debugLines, std::string debugFilter = {}) {
+    log.addSink([debugLines, debugFilter](LogLevel level, std::string_view line) {
         const char* prefix = "";
         switch (level) {
             case LogLevel::Debug:
-                if (!debugLines) return;
+                if (!debugLines || line.find(debugFilter) == std::string_view::npos) return;
                 prefix = "debug: ";
                 break;
             case LogLevel::Info: break;

@@ -93,7 +93,7 @@ private:
 };
 
 int DesktopApp::run(const SceneBuilder& build) {
-    attachTerminalLog(engine_.log(), options_.debugLog);
+    attachTerminalLog(engine_.log(), options_.debugLog, options_.debugFilter);
     std::string error;
     if (!window_.open(options_.width, options_.height, options_.fullscreen, &error)) {
         std::fprintf(stderr, "bowkeep: %s\n", error.c_str());
@@ -156,9 +156,9 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
 }
 
 int DesktopApp::runScript() {
-    std::ifstream in(options_.script);
-    if (!in) {
-        std::fprintf(stderr, "bowkeep: cannot read the script %s\n", options_.script.c_str());
+    std::ifstream in;
+    if (std::string why = ScriptRunner::open(options_.script, in); !why.empty()) {
+        std::fprintf(stderr, "bowkeep: cannot read the script %s: %s\n", options_.script.c_str(), why.c_str());
         return 2;
     }
     ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);

@@ -14,16 +14,14 @@ namespace bk {
 
 int runHeadless(const AppOptions& options, const SceneBuilder& build) {
     std::ifstream script;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "bowkeep: cannot read the script " << options.script << "\n";
+    if (!options.script.empty())
+        if (std::string why = ScriptRunner::open(options.script, script); !why.empty()) {
+            std::cerr << "bowkeep: cannot read the script " << options.script << ": " << why << "\n";
             return 2;
         }
-    }
 
     Engine engine(options.seed);
-    attachTerminalLog(engine.log(), options.debugLog);
+    attachTerminalLog(engine.log(), options.debugLog, options.debugFilter);
     // Without a file of their own, headless runs keep settings in memory and leave the player's alone.
     std::unique_ptr<Settings> settings = options.settingsFile.empty()
                                              ? std::make_unique<MemorySettings>()

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <fstream>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -31,6 +32,10 @@ public:
     /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation
     /// or an error; returns one of the exit statuses.
     int run(std::istream& in, const std::string& name);
+    /// Opens a script file for run(); returns "" or why it cannot be read (a folder, a missing
+    /// file, no permission), for a message of the form "cannot read the script FILE: WHY".
+    static std::string open(const std::string& path, std::ifstream& in);
+
     /// Frames run so far.
     int framesRun() const { return frames_; }
 

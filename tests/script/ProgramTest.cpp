@@ -73,7 +73,12 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         {"--window 12by5", 2, "--window wants WIDTHxHEIGHT"},
         {"--frames", 2, "--frames needs a number"},
         {"--frames ten", 2, "--frames wants a whole number"},
-        {"--dt -1 --headless --frames 1", 2, "--dt wants a time above 0"},
+        {"--frames 0", 2, "--frames wants a whole number of 1 or more, not '0'"},
+        {"--dt -1 --headless --frames 1", 2, "--dt wants a time from 0.0001 to 0.1 seconds, not '-1'"},
+        // 1e-300 is above 0 but 0 as a float; 0.5 is longer than the longest frame the engine takes.
+        {"--dt 1e-300 --headless --frames 1", 2, "--dt wants a time from 0.0001 to 0.1 seconds, not '1e-300'"},
+        {"--dt 0.5 --headless --frames 1", 2, "--dt wants a time from 0.0001 to 0.1 seconds, not '0.5'"},
+        {"--debug-log= --headless --frames 1", 2, "--debug-log= needs a word after the ="},
         {"--seed=abc", 2, "--seed wants a whole number"},
         {"--quality 6 --headless --frames 1", 2, "--quality wants a level from 0"},
         {"--quality=low", 2, "--quality wants a level from 0"},
@@ -87,7 +92,9 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         const std::string& text = c.status == 0 ? r.out : r.err;
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         if (c.status == 2) {
-            EXPECT_NE(r.err.find("--help"), std::string::npos) << "a usage hint follows";
+            EXPECT_EQ(r.err, "bowkeep: " + r.err.substr(9, r.err.find('\n') + 1 - 9) +
+                                 "Try 'bowkeep --help' for the options.\n")
+                << "two lines: the error, then the hint";
         }
     }
 }
@@ -123,14 +130,37 @@ TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
     };
     Result missing = run("--headless --script '" + (dir / "missing.txt").string() + "'");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("cannot read the script " + (dir / "missing.txt").string()), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err, "bowkeep: cannot read the script " + (dir / "missing.txt").string() + ": No such file or directory\n");
+    // A folder opens and reads as nothing; it must not pass as an empty script.
+    Result folder = run("--headless --script '" + dir.string() + "'");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, "bowkeep: cannot read the script " + dir.string() + ": it is a folder\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string script = file("s.txt", c.script);
         Result r = run("--headless --script '" + script + "'");
         EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(script + std::string(c.says)), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("bowkeep: " + script + std::string(c.says), 0), 0u) << r.err;
     }
+}
+
+TEST_F(ProgramTest, DebugLinesCanBeFilteredByAWord) {
+    std::string script = file("look.txt", "frames 3\n");
+    Result all = run("--headless --debug-log --script '" + script + "'");
+    Result vert = run("--headless --debug-log VERT --script '" + script + "'");
+    Result horz = run("--headless --debug-log=HORZ --script '" + script + "'");
+    auto count = [](const std::string& text, const std::string& word) {
+        int n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
+    };
+    // The two aiming rigs write one line each per frame.
+    EXPECT_EQ(count(all.err, "bowkeep: debug: VERT"), 3) << all.err;
+    EXPECT_EQ(count(all.err, "bowkeep: debug: HORZ"), 3) << all.err;
+    EXPECT_EQ(count(vert.err, "bowkeep: debug: "), 3) << vert.err;
+    EXPECT_EQ(count(vert.err, "VERT"), 3) << vert.err;
+    EXPECT_EQ(count(horz.err, "bowkeep: debug: "), 3) << horz.err;
+    EXPECT_EQ(count(horz.err, "HORZ"), 3) << horz.err;
 }
 
 TEST_F(ProgramTest, SameSeedAndScriptPrintTheSameBytes) {
