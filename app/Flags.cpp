@@ -40,6 +40,9 @@ constexpr const char* kUsage =
     "                        without a graphics card) to 5 (richest, the default)\n"
     "  --debug-log [WORD]    show the game's debug lines on the terminal; with WORD only\n"
     "                        the lines that contain it\n"
+    "  --debug-keys          debug keys: b gives every spawn point a budget of enemies,\n"
+    "                        o shows the options panel\n"
+    "  --autoplay            a bot plays: it aims, shoots, buys upgrades and starts rounds\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n";
 
@@ -86,10 +89,12 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
         } else if (arg == "--version") {
             std::printf("bowkeep %s\n", BOWKEEP_VERSION);
             return ParsedFlags::Exit;
-        } else if (arg == "--fullscreen" || arg == "--headless") {
+        } else if (arg == "--fullscreen" || arg == "--headless" || arg == "--debug-keys" || arg == "--autoplay") {
             if (!noValue()) return bad(arg + " takes no value");
             if (arg == "--fullscreen") o.fullscreen = true;
-            else o.headless = true;
+            else if (arg == "--headless") o.headless = true;
+            else if (arg == "--debug-keys") o.debugKeys = true;
+            else o.autoplay = true;
         } else if (arg == "--debug-log") {
             // An optional word: only the debug lines that contain it are shown.
             if (!inlineValue && i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];

@@ -20,15 +20,16 @@ int main(int argc, char** argv) {
     if (std::error_code ec; !std::filesystem::is_directory(bk::assetDir(), ec))
         std::fprintf(stderr, "bowkeep: warning: no game assets at %s (set BOWKEEP_ASSETS to their folder); "
                              "the game runs without sounds, music, fonts and icons\n", bk::assetDir().c_str());
+    const bk::SceneOptions scene{.debugKeys = options.debugKeys, .autoplay = options.autoplay};
     if (options.headless) {
         // The headless backend sits below the physics library, so the world is installed here.
-        return bk::runHeadless(options, [](bk::Engine& e) {
+        return bk::runHeadless(options, [&](bk::Engine& e) {
             bk::installPhysics(e, bk::makeBulletWorld());
-            bk::buildCastleScene(e);
+            bk::buildCastleScene(e, scene);
         });
     }
 #ifdef BOWKEEP_HAS_DESKTOP
-    return bk::runDesktop(options, [](bk::Engine& e) { bk::buildCastleScene(e); });
+    return bk::runDesktop(options, [&](bk::Engine& e) { bk::buildCastleScene(e, scene); });
 #else
     std::fputs("bowkeep: this build has no windowed backend; run with --headless --script FILE (or --frames N)\n", stderr);
     return 2;

@@ -103,6 +103,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     auto& camera = cam.addComponent<Camera>();
     camera.fieldOfView = 80;
     camera.cullingMask = ~(1u << kBowLayer);
+    // The main camera's own audio source (its first), on which the war trumpet sounds.
+    cam.addComponent<AudioSource>();
     cam.addComponent<Upgrades>();
     auto& adjust = cam.addComponent<CameraAdjustments>();
     adjust.container = &rig;
@@ -116,6 +118,7 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     shoot.arrow = arrowTemplate();
     shoot.FArrow = flameArrowTemplate();
     shoot.OArrow = oilArrowTemplate();
+    shoot.setEnabled(false);   // the round flow enables the bow while a round is played
 
     GameObject& bowCam = scene.createObject("Bow Camera", &cam);
     auto& second = bowCam.addComponent<Camera>();
@@ -186,6 +189,10 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
 
     refs.aimRig = &rig;
     refs.mainCamera = &cam;
+    refs.bows = &bows;
+    refs.crosshair = &crosshair;
+    refs.fireArrowButton = &fire;
+    refs.oilArrowButton = &oil;
 }
 
 }  // namespace bk

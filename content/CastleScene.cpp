@@ -4,12 +4,16 @@
 
 namespace bk {
 
-void buildCastleScene(Engine& engine) {
+void buildCastleScene(Engine& engine, const SceneOptions& options) {
     BuildScope scope(engine.scene());
     CastleRefs refs;
     buildCastleWorld(engine, refs);
     buildAimingAndBows(engine, refs);
-    buildEnemyWorld(engine, refs);
+    buildEnemyWorld(engine, refs, options);
+    buildRoundScreens(engine, refs);
+    buildChests(engine, refs);
+    buildGameOverView(engine, refs);
+    buildStandInStart(engine, refs);
 }
 
 }  // namespace bk

@@ -49,7 +49,7 @@ void modelBounds(GameObject* model, int side, Vector3& lo, Vector3& hi) {
     lo = {-half, 0, -2}, hi = {half, 12, 2};
 }
 
-void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
+void buildWall(Scene& scene, Log& log, GameObject& section, int side, CastleRefs& refs) {
     const std::string s = kSides[side];
     GameObject* levels[4];
     for (int l = 0; l < 4; ++l) levels[l] = section.find("Level" + std::to_string(l + 1));
@@ -87,6 +87,7 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side) {
     br.material().unlit = true;
     br.material().color = Color::green();
     wh.healthBar = &bar;
+    refs.wallBars[side] = &barRoot;
 
     GameObject& ground = scene.createObject("StoneGround" + s);
     ground.transform().setPosition(at.position());
@@ -109,10 +110,8 @@ std::vector<Template> enemyList() {
             horseTemplate(),   catapultTemplate(), dragonTemplate()};
 }
 
-void buildSpawnPoints(Scene& scene, CastleRefs& refs) {
+void buildSpawnPoints(Scene& scene, CastleRefs& refs, const SceneOptions& options) {
     const std::vector<Template> enemies = enemyList();
-    GameObject& debug = scene.createObject("SpawnDebug");
-    auto& key = debug.addComponent<DebugSpawnKey>();
     for (int i = 0; i < 4; ++i) {
         GameObject& p = scene.createObject(std::string("Spawn") + kSides[i]);
         p.transform().setPosition(kSpawnPlaces[i].position);
@@ -120,8 +119,12 @@ void buildSpawnPoints(Scene& scene, CastleRefs& refs) {
         auto& sp = p.addComponent<Spawn>();
         sp.wall = refs.walls[i];
         sp.enemies = enemies;
-        key.spawns.push_back(&p);
+        refs.spawns[i] = &p;
     }
+    if (!options.debugKeys) return;
+    GameObject& debug = scene.createObject("SpawnDebug");
+    auto& key = debug.addComponent<DebugSpawnKey>();
+    for (auto& p : refs.spawns) key.spawns.push_back(p);
 }
 
 Image& addImage(GameObject& g, Color c) {
@@ -147,7 +150,7 @@ void buildTowerHealth(Scene& scene, CastleRefs& refs) {
     frame.setActive(false);   // shown from the first hit
 }
 
-void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs) {
+void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneOptions& options) {
     GameObject& music = scene.createObject("Music");
     auto track = [&](const char* name, float volume) {
         auto& src = music.addComponent<AudioSource>();
@@ -161,10 +164,12 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs) {
     mp.MainTheme = track("menu_theme", 1);
     mp.GameMusic = track("battle", 0);
     mp.StoreMusic = track("store", 0);
+    refs.music = &music;
 
     GameObject& click = scene.createObject("ButtonClick");
     click.addComponent<AudioSource>();
     click.addComponent<ButonPressAudio>().buttonPressWood = soundClip("click", log);
+    refs.buttonClick = &click;
 
     if (!refs.canvas) return;
     GameObject& panel = scene.createObject("OptionsPanel", refs.canvas.get());
@@ -190,20 +195,21 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs) {
     mp.volumeSlider = &slider;
     panel.setActive(false);
 
+    if (!options.debugKeys) return;
     auto& key = music.addComponent<DebugPanelKey>();
     key.panel = &panel;
 }
 
 }  // namespace
 
-void buildEnemyWorld(Engine& engine, CastleRefs& refs) {
+void buildEnemyWorld(Engine& engine, CastleRefs& refs, const SceneOptions& options) {
     Scene& scene = engine.scene();
     Log& log = engine.log();
     for (int i = 0; i < 4; ++i)
-        if (refs.walls[i]) buildWall(scene, log, *refs.walls[i], i);
-    buildSpawnPoints(scene, refs);
+        if (refs.walls[i]) buildWall(scene, log, *refs.walls[i], i, refs);
+    buildSpawnPoints(scene, refs, options);
     buildTowerHealth(scene, refs);
-    buildMusicAndOptions(scene, log, refs);
+    buildMusicAndOptions(scene, log, refs, options);
 }
 
 }  // namespace bk

@@ -66,6 +66,10 @@ void Stick::onCollisionEnter(const Collision& c) {
     if (auto* trail = gameObject().getComponent<TrailRenderer>()) scene().destroy(trail);
 }
 
+void Stick::onDisable() {
+    if (isDestroyed() && Anchor) scene().destroy(Anchor.get());
+}
+
 void Stick::onTriggerEnter(Collider& other) {
     log().debug("0");
     const std::string& name = gameObject().name();

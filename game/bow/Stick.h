@@ -23,6 +23,8 @@ private:
     void update() override;
     void onCollisionEnter(const Collision& c) override;
     void onTriggerEnter(Collider& other) override;
+    /// A destroyed arrow takes its anchor with it, so nothing is left in what it hit.
+    void onDisable() override;
 
     Ref<GameObject> Anchor;   ///< created where the arrow hit; the stuck arrow copies its pose
     float objRotate = 0;      ///< spin rate about the arrow's forward axis, degrees per second

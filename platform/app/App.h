@@ -19,6 +19,8 @@ struct AppOptions {
     float dt = 1.0f / 60.0f;        ///< --dt SECONDS, the fixed frame time of headless runs
     std::string settingsFile;       ///< --settings FILE; empty: the user's data folder (memory when headless)
     bool debugLog = false;          ///< --debug-log: the game's debug lines go to the terminal too
+    bool debugKeys = false;         ///< --debug-keys: the game's debug keys work
+    bool autoplay = false;          ///< --autoplay: a bot plays the game through the player's inputs
     std::string debugFilter;        ///< --debug-log WORD: only the debug lines that contain WORD
     int quality = -1;               ///< --quality N: graphics level 0 to 5 to start at (-1: the engine's default)
 };

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
+#include "content/CastleScene.h"
 #include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
@@ -49,7 +50,7 @@ TEST(CastleScene, SpawnPointsFaceTheirWallSections) {
 
 TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     test::TestWorld w;
-    w.buildCastle();
+    w.buildCastle(SceneOptions{.debugKeys = true});
     w.frames(3);   // the first run stores its own starting volume
     w.settings.setFloat("volume", 0.4f);
     w.frames(2);
@@ -77,9 +78,23 @@ TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     for (auto* s : sources) EXPECT_LE(s->volume, 0.1f);
 }
 
+TEST(CastleScene, WithoutTheDebugFlagTheDebugKeysDoNothing) {
+    test::TestWorld w;
+    w.buildCastle();
+    w.frames(2);
+    GameObject* panel = w.scene().find("Canvas/OptionsPanel");
+    ASSERT_TRUE(panel);
+    w.input().keyDown("o");
+    w.input().keyDown("b");
+    w.frames(2);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_TRUE(w.scene().findGameObjectsWithTag("Enemy").empty());
+}
+
 TEST(CastleScene, ABudgetBringsEnemiesThatBringTheWallDown) {
     test::TestWorld w;
     w.buildCastle();
+    w.seconds(2);   // round 1 has started
     GameObject* up = w.scene().find("SpawnU");
     auto* wall = up->getComponent<Spawn>()->wall.get();
     up->getComponent<Spawn>()->dificulty(6);

@@ -176,8 +176,8 @@ TEST_F(ProgramTest, SameSeedAndScriptPrintTheSameBytes) {
 // (which enemies come, and where).
 TEST_F(ProgramTest, TheGraphicsLevelDoesNotChangeTheGame) {
     std::string script = file("fight.txt",
-                              "frames 10\ncall SpawnU Spawn.dificulty 40\nframes 520\ntree\n"
-                              "print \"SpawnU/Knight(Clone)\" Transform.position\n");
+                              "seconds 2\ncall SpawnU Spawn.dificulty 40\nframes 520\ntree\n"
+                              "print \"SpawnU/Vilager(Clone)\" Transform.position\n");
     Result fast = run("--headless --quality 0 --script '" + script + "'");
     Result rich = run("--headless --quality 5 --script '" + script + "'");
     EXPECT_EQ(fast.status, 0) << fast.err;

@@ -4,5 +4,6 @@
 namespace bk::test {
 
 void TestWorld::buildCastle() { buildCastleScene(engine); }
+void TestWorld::buildCastle(const SceneOptions& options) { buildCastleScene(engine, options); }
 
 }  // namespace bk::test

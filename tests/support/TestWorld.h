@@ -8,6 +8,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Settings.h"
 
+namespace bk {
+struct SceneOptions;
+}
+
 namespace bk::test {
 
 /// The headless test world: a real engine with real physics, scripted input, memory settings,
@@ -30,6 +34,8 @@ public:
     GameObject* instantiate(const Template& t, Vector3 pos = {}, Quaternion rot = {}) { return scene().instantiate(t, pos, rot); }
     /// Builds the whole game scene (content/; link bk_test_castle, see CastleWorld.h).
     void buildCastle();
+    /// The same with the command line's choices (debug keys).
+    void buildCastle(const SceneOptions& options);
 
     void frame() { engine.frame(dt); }
     void frames(int n) {

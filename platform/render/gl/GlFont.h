@@ -32,7 +32,7 @@ public:
     float ascent() const { return ascent_; }
 
 private:
-    static constexpr int kFirst = 32, kCount = 224, kAtlas = 1024;
+    static constexpr int kFirst = 32, kCount = 224, kAtlas = 2048;   // room for every glyph oversampled 2 × 2
     static constexpr float kBake = 64;
     struct Glyph {
         float x0, y0, x1, y1, xoff, yoff, xoff2, yoff2, advance;

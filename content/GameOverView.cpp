@@ -1,0 +1,130 @@
+// The game over: the full-screen fade, the broken tower left where the tower stood, the end
+// camera and the prize-wheel screen, and the tower's CastleHealth wired to all of them. The end
+// camera's circling and the wheel come with the game-over screens; until then the game over ends
+// on this view.
+#include <cmath>
+
+#include "content/CastleScene.h"
+#include "content/MeshBuilder.h"
+#include "game/castle/CastleHealth.h"
+#include "game/enemies/BrokenTowerCollisionIgnore.h"
+#include "game/rounds/EndRoundDisplay.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Components.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+namespace {
+
+const Color kStone{0.70f, 0.67f, 0.60f}, kStoneDark{0.55f, 0.52f, 0.47f};
+
+/// The stump: the keep's drum broken off at a ragged height.
+MeshPtr stumpMesh() {
+    MeshBuilder b(0.08f);
+    b.cylinder({0, -1, 0}, 8.6f, 3, 14, kStoneDark);
+    b.cylinder({0, 2, 0}, 7.8f, 9, 14, kStone, 7.5f);
+    // Jagged teeth round the break.
+    for (int i = 0; i < 14; ++i) {
+        const float a = (360.0f / 14) * static_cast<float>(i) * 3.14159265f / 180;
+        const float h = 2.0f + 3.0f * std::fabs(std::sin(static_cast<float>(i) * 2.3f));
+        b.push({7.1f * std::sin(a), 11, 7.1f * std::cos(a)}, Quaternion::angleAxis(static_cast<float>(i) * 360.0f / 14, Vector3::up()));
+        b.box({0, h / 2, 0}, {3.2f, h, 1.2f}, kStone);
+        b.pop();
+    }
+    return b.build();
+}
+
+struct Chunk {
+    Vector3 position, size, euler;
+};
+// Blocks of the fallen upper drum, first held where it stood, above the intact tower's collider.
+const Chunk kChunks[] = {
+    {{3, 37, 1}, {4.5f, 3.5f, 3.0f}, {10, 20, 5}},    {{-3, 39, -2}, {4.0f, 3.0f, 3.5f}, {-8, 60, 12}},
+    {{0, 41, 4}, {5.0f, 2.5f, 2.5f}, {20, 100, -6}},  {{-4, 36, 3}, {3.0f, 3.0f, 3.0f}, {0, 140, 25}},
+    {{4, 42, -3}, {3.5f, 2.0f, 4.0f}, {-15, 200, 0}}, {{1, 45, -1}, {2.5f, 2.5f, 2.5f}, {30, 250, 10}},
+};
+
+Template castleBrokenTemplate() {
+    MeshPtr stump = stumpMesh();
+    return {"CastleBroken", [stump](GameObject& g) {
+                g.setTag("BrokenTower");
+                GameObject& base = g.scene().createObject("Stump", &g);
+                base.addComponent<MeshRenderer>().mesh = stump;
+                base.addComponent<MeshCollider>().mesh = stump;
+                base.addComponent<BrokenTowerCollisionIgnore>();
+                int i = 0;
+                for (const Chunk& c : kChunks) {
+                    GameObject& piece = g.scene().createObject("Piece" + std::to_string(++i), &g);
+                    piece.transform().setLocalPosition(c.position);
+                    piece.transform().setLocalEulerAngles(c.euler);
+                    MeshBuilder b(0.08f);
+                    b.box({}, c.size, i % 2 ? kStone : kStoneDark);
+                    MeshPtr m = b.build();
+                    piece.addComponent<MeshRenderer>().mesh = m;
+                    piece.addComponent<MeshCollider>().mesh = m;
+                    auto& body = piece.addComponent<Rigidbody>();
+                    body.mass = 40;
+                    piece.addComponent<BrokenTowerCollisionIgnore>();
+                }
+            }};
+}
+
+}  // namespace
+
+void buildGameOverView(Engine& engine, CastleRefs& refs) {
+    Scene& scene = engine.scene();
+    if (!refs.tower || !refs.canvas) return;
+
+    // The fade draws over every other screen.
+    GameObject& fadeCanvas = scene.createObject("FadeCanvas");
+    auto& fc = fadeCanvas.addComponent<Canvas>();
+    fc.referenceResolution = refs.canvas->getComponent<Canvas>()->referenceResolution;
+    fc.sortOrder = 10;
+    GameObject& fade = scene.createObject("FadeToBlack", &fadeCanvas);
+    fade.addComponent<RectTransform>().stretch();
+    auto& img = fade.addComponent<Image>();
+    img.color = Color::clear();
+    img.raycastTarget = false;
+
+    // The end camera looks at the broken tower from the down side, high over the field.
+    GameObject& endCam = scene.createObject("EndCam");
+    endCam.setTag("MainCamera");
+    endCam.transform().setPosition({-120, 70, -160});
+    endCam.transform().lookAt({0, 10, 0});
+    endCam.addComponent<Camera>().fieldOfView = 60;
+    endCam.setActive(false);
+
+    // The prize-wheel screen: the round reached; the wheel itself comes with the game-over screens.
+    GameObject& spin = scene.createObject("SpinScreen", refs.canvas.get());
+    spin.addComponent<RectTransform>().stretch();
+    GameObject& title = scene.createObject("GameOver", &spin);
+    title.addComponent<RectTransform>().place({0.5f, 1}, {900, 140}, {0, -120});
+    auto& tt = title.addComponent<Text>();
+    tt.text = "Game Over";
+    tt.font = FontFace::Title;
+    tt.fontSize = 110;
+    GameObject& reached = scene.createObject("FinalRound", &spin);
+    reached.addComponent<RectTransform>().place({0.5f, 1}, {900, 80}, {0, -250});
+    reached.addComponent<Text>().fontSize = 64;
+    reached.addComponent<EndRoundDisplay>().spawnController = refs.spawner;
+    spin.setActive(false);
+
+    auto* ch = refs.tower->getComponent<CastleHealth>();
+    if (!ch) return;
+    for (auto& b : refs.wallBars) ch->wallHealthBars.push_back(b);
+    ch->FadeToBlack = &fade;
+    ch->CastleBroken = castleBrokenTemplate();
+    ch->Spawner = refs.spawner;
+    ch->EndCam = &endCam;
+    ch->SpinScreen = &spin;
+    ch->bows = refs.bows;
+    ch->gameCams = refs.aimRig;
+    ch->mainCam = refs.mainCamera;
+    ch->crosshair = refs.crosshair;
+    ch->music = refs.music;
+    ch->roundScreen = refs.endOfRound;
+}
+
+}  // namespace bk
