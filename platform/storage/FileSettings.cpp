@@ -1,19 +1,17 @@
 #include "platform/storage/FileSettings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SettingsText.h"
 
 namespace bk {
 
@@ -21,120 +19,258 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A name beside `path` that no file has yet: "settings.json.damaged", then ".damaged-2", ...
+std::string errorText(int err) { return std::strerror(err); }
+
+/// True when nothing (not even a dangling link) has this name.
+bool nameIsFree(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+/// A name beside `path` that nothing has yet: "settings.json.damaged", then ".damaged-2", ...
 std::string asideName(const std::string& path) {
     std::string base = path + ".damaged";
-    std::error_code ec;
-    if (!fs::exists(base, ec)) return base;
+    if (nameIsFree(base)) return base;
     for (int i = 2;; ++i) {
         std::string candidate = base + "-" + std::to_string(i);
-        if (!fs::exists(candidate, ec)) return candidate;
+        if (nameIsFree(candidate)) return candidate;
     }
 }
 
-/// A float as the double that prints the same shortest text ("0.8", not "0.800000011920929").
-double shortestDouble(float v) { return std::strtod(floatText(v).c_str(), nullptr); }
+/// The path with the links of its last part followed (a link to a link, ...), even when the
+/// final target does not exist yet; the path itself when it is no link.
+std::string followLinks(std::string p) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to.string() : (fs::path(p).parent_path() / to).string();
+    }
+    return p;
+}
+
+const char* kindOf(mode_t m) {
+    if (S_ISDIR(m)) return "a folder";
+    if (S_ISFIFO(m)) return "a FIFO";
+    if (S_ISCHR(m) || S_ISBLK(m)) return "a device";
+    if (S_ISSOCK(m)) return "a socket";
+    if (S_ISLNK(m)) return "a link that leads nowhere usable";
+    return "not a regular file";
+}
+
+/// Writes all of `text` to fd; returns 0 or the error number.
+int writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+/// What reading the file found.
+struct Read {
+    std::string text;
+    std::string problem;   ///< why the file as a whole is damaged or unreadable
+    std::string refusal;   ///< why the file must not be touched at all (not a regular file)
+};
+
+/// Reads a regular file without blocking and without reading more than kMaxBytes + 1 bytes.
+Read readSettingsFile(const std::string& path, unsigned& mode) {
+    Read r;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ELOOP) r.refusal = "it is a link that cannot be followed";
+        else r.problem = "it could not be read (" + errorText(err) + ")";
+        return r;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        r.problem = "it could not be read (" + errorText(errno) + ")";
+    } else if (!S_ISREG(st.st_mode)) {
+        r.refusal = std::string("it is ") + kindOf(st.st_mode) + ", not a regular file";
+    } else if (static_cast<unsigned long long>(st.st_size) > FileSettings::kMaxBytes) {
+        r.problem = "it is larger than 1 MiB";
+    } else {
+        mode = st.st_mode & 07777;
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                r.problem = "it could not be read (" + errorText(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            r.text.append(buf, static_cast<size_t>(n));
+            // The file may grow while it is read; the cap holds whatever fstat said.
+            if (r.text.size() > FileSettings::kMaxBytes) {
+                r.problem = "it is larger than 1 MiB";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!r.problem.empty() || !r.refusal.empty()) r.text.clear();
+    return r;
+}
+
+/// "the values of "coins" (…) and "bow1" (…)", listing at most a few keys.
+std::string damagedValues(const std::vector<std::pair<std::string, std::string>>& damaged) {
+    constexpr size_t kListed = 5;
+    std::string s = damaged.size() == 1 ? "the value of " : "the values of ";
+    for (size_t i = 0; i < damaged.size() && i < kListed; ++i) {
+        if (i > 0) s += i + 1 == damaged.size() ? " and " : ", ";
+        s += "\"" + damaged[i].first + "\" (" + damaged[i].second + ")";
+    }
+    if (damaged.size() > kListed) s += " and " + std::to_string(damaged.size() - kListed) + " more";
+    return s + " cannot be used";
+}
 
 }  // namespace
 
-FileSettings::FileSettings(std::string path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+FileSettings::FileSettings(std::string path, Log& log) : path_(std::move(path)), target_(followLinks(path_)), log_(log) {
+    load();
+}
+
+FileSettings::~FileSettings() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+std::string FileSettings::lock() {
+    if (lockFd_ >= 0) return {};
+    std::error_code ec;
+    fs::path dir = fs::path(target_).parent_path();
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (ec) return "cannot create " + dir.string() + " (" + ec.message() + ")";
+    std::string name = target_ + ".lock";
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot open the lock " + name + " (" + errorText(errno) + ")";
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return "the lock " + name + " is not a regular file";
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) otherGame_ = true;
+        return "cannot lock " + name + " (" + errorText(err) + ")";
+    }
+    lockFd_ = fd;
+    return {};
+}
 
 void FileSettings::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec) && !ec) return;  // first run: nothing stored yet
-
-    std::string problem;
-    std::ifstream in(path_, std::ios::binary);
-    std::string text;
-    if (!in) {
-        problem = std::string("it could not be read (") + std::strerror(errno) + ")";
-    } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
-    }
-
-    if (problem.empty()) {
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            problem = "it is not valid JSON";
-        } else if (!doc.is_object()) {
-            problem = "it does not hold a JSON object";
-        } else {
-            int skipped = 0;
-            for (auto& [key, v] : doc.items()) {
-                if (v.is_number_integer()) {
-                    auto i = v.get<int64_t>();
-                    if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
-                        values_[key] = static_cast<int>(i);
-                        continue;
-                    }
-                } else if (v.is_number_float()) {
-                    double d = v.get<double>();
-                    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
-                        values_[key] = static_cast<float>(d);
-                        continue;
-                    }
-                }
-                ++skipped;
+    struct stat st;
+    if (::lstat(target_.c_str(), &st) != 0) {
+        int err = errno;
+        if (err == ENOENT || err == ENOTDIR) {  // first run: nothing stored yet
+            lock();
+            if (otherGame_) {
+                writable_ = false;
+                log_.warning("another game is using the settings file " + path_ + "; this one keeps its settings in memory");
             }
-            if (skipped > 0) problem = std::to_string(skipped) + " value(s) in it are not numbers the game can use";
+            return;
         }
-    }
-    if (problem.empty()) return;
-
-    // Keep the damaged file for whoever wants to look at it; the next write starts a fresh one.
-    std::string aside = asideName(path_);
-    fs::rename(path_, aside, ec);
-    if (ec) {
         writable_ = false;
-        log_.warning("settings file " + path_ + " is damaged: " + problem + "; it could not be moved to " + aside +
-                     " (" + ec.message() + "), so changes in this session will not be saved");
+        log_.warning("settings file " + path_ + " cannot be read (" + errorText(err) +
+                     "); the game keeps its settings in memory in this session");
         return;
     }
-    log_.warning("settings file " + path_ + " is damaged: " + problem + "; kept it as " + aside + " and started with " +
-                 std::to_string(values_.size()) + " setting(s) that could be read");
+    if (!S_ISREG(st.st_mode)) {
+        writable_ = false;
+        log_.warning("settings file " + path_ + " is " + kindOf(st.st_mode) +
+                     ", not a regular file; left it alone, and the game keeps its settings in memory in this session");
+        return;
+    }
+    lock();
+    if (otherGame_) {
+        writable_ = false;
+        log_.warning("another game is using the settings file " + path_ +
+                     "; this one reads it but keeps its own changes in memory");
+    }
+
+    Read r = readSettingsFile(target_, mode_);
+    if (!r.refusal.empty()) {
+        writable_ = false;
+        log_.warning("settings file " + path_ + ": " + r.refusal +
+                     "; left it alone, and the game keeps its settings in memory in this session");
+        return;
+    }
+    SettingsText parsed;
+    if (r.problem.empty()) parsed = parseSettingsText(r.text);
+    else parsed.problem = r.problem;
+    values_ = std::move(parsed.values);
+    std::string problem = !parsed.problem.empty() ? parsed.problem : parsed.damaged.empty() ? "" : damagedValues(parsed.damaged);
+    if (problem.empty()) return;
+
+    std::string damaged = "settings file " + path_ + " is damaged: " + problem;
+    if (otherGame_) {
+        log_.warning(damaged + "; the other game keeps it, and this one starts with " + std::to_string(values_.size()) +
+                     " setting(s) that could be read");
+        return;
+    }
+    // Keep the damaged file for whoever wants to look at it, and save what could be read at once,
+    // so the next start finds it even when nothing changes in this session.
+    std::string aside = asideName(target_);
+    if (::rename(target_.c_str(), aside.c_str()) != 0) {
+        int err = errno;
+        writable_ = false;
+        log_.warning(damaged + "; it could not be moved to " + aside + " (" + errorText(err) +
+                     "), so changes in this session will not be saved");
+        return;
+    }
+    log_.warning(damaged + "; kept it as " + aside + " and started with " + std::to_string(values_.size()) +
+                 " setting(s) that could be read");
+    if (!values_.empty() && !write(values_)) markDirty();
+}
+
+bool FileSettings::fail(const std::string& why) {
+    if (!lastWriteFailed_) log_.error("could not save settings to " + path_ + ": " + why);
+    lastWriteFailed_ = true;
+    return false;
 }
 
 bool FileSettings::write(const std::map<std::string, Value>& values) {
     if (!writable_) return false;
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) doc[key] = *i;
-        else {
-            float f = std::get<float>(v);
-            doc[key] = std::isfinite(f) ? shortestDouble(f) : 0.0;
+    if (std::string why = lock(); !why.empty()) {
+        if (otherGame_) {
+            writable_ = false;
+            log_.warning("another game is using the settings file " + path_ + "; this one keeps its changes in memory");
+            return false;
         }
+        return fail(why);
     }
-    std::string text = doc.dump(2) + "\n";
+    std::string text = settingsText(values);
 
-    auto fail = [&](const std::string& why) {
-        if (!lastWriteFailed_) log_.error("could not save settings to " + path_ + ": " + why);
-        lastWriteFailed_ = true;
-        return false;
-    };
-
-    std::error_code ec;
-    fs::path dir = fs::path(path_).parent_path();
-    if (!dir.empty()) fs::create_directories(dir, ec);
-    if (ec) return fail("cannot create " + dir.string() + " (" + ec.message() + ")");
-
-    std::string tmp = path_ + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return fail(std::string("cannot create ") + tmp + " (" + std::strerror(errno) + ")");
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::string why = std::strerror(errno);
-        fs::remove(tmp, ec);
-        return fail("writing " + tmp + " failed (" + why + ")");
+    // A name of its own for every write, created exclusively: O_EXCL never follows a link that
+    // someone planted there, and two writers never share one temporary file.
+    std::string tmp = target_ + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create a temporary file beside " + target_ + " (" + errorText(errno) + ")");
+    int err = writeAll(fd, text);
+    if (err == 0 && ::fchmod(fd, mode_) != 0) err = errno;
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        return fail("writing " + tmp + " failed (" + errorText(err) + ")");
     }
-    fs::rename(tmp, path_, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return fail("cannot rename " + tmp + " (" + ec.message() + ")");
+    if (::rename(tmp.c_str(), target_.c_str()) != 0) {
+        err = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot rename " + tmp + " to " + target_ + " (" + errorText(err) + ")");
+    }
+    // The rename itself reaches the disk with the folder.
+    fs::path dir = fs::path(target_).parent_path();
+    if (int d = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
+        ::fsync(d);
+        ::close(d);
     }
     if (lastWriteFailed_) log_.info("settings saved to " + path_ + " again");
     lastWriteFailed_ = false;

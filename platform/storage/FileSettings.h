@@ -9,14 +9,30 @@ namespace bk {
 class Log;
 
 /// Settings kept in a JSON file (an object of key -> number; integers written without a point,
-/// floats always with one). The file is read once when opened and rewritten atomically (a temporary
-/// file beside it, flushed, then renamed over it) whenever the engine commits a change.
-/// A damaged or unreadable file is moved aside under a new name, a warning names both files, and the
-/// game goes on with whatever could be read; nothing is ever silently overwritten.
+/// floats in their shortest form that reads back the same; see SettingsText.h).
+///
+/// The rules that keep the file safe:
+/// - Only a regular file is read, moved aside or replaced; anything else at the path (a folder, a
+///   FIFO, a device) is refused with a warning and the game keeps its settings in memory. A
+///   settings file that is a symbolic link is followed: the file it points at is the one read
+///   and replaced. Reads never block and stop at kMaxBytes (a larger file is damaged).
+/// - One game at a time writes a file: it holds a lock on "NAME.lock" beside it for as long as it
+///   runs; a second game reads the file, says so, and keeps its changes in memory.
+/// - Every write goes to a new temporary file of its own beside the target (created exclusively,
+///   never through a link), is flushed to disk, and is renamed over the target.
+/// - A damaged or unreadable file, or one with values the game cannot use, is moved aside under a
+///   new name ("NAME.damaged", "NAME.damaged-2", ...); one warning names both files and every
+///   dropped key, and the values that could be read are written to a fresh file at once.
 class FileSettings final : public Settings {
 public:
-    /// Opens `path` (the file need not exist yet; its folder is created on the first write).
+    /// A settings file is a few hundred bytes; one larger than this is damaged.
+    static constexpr size_t kMaxBytes = 1 << 20;
+
+    /// Opens `path` (the file need not exist yet; its folder is created when it is first locked).
     FileSettings(std::string path, Log& log);
+    ~FileSettings() override;
+    FileSettings(const FileSettings&) = delete;
+    FileSettings& operator=(const FileSettings&) = delete;
 
     /// The file these settings are stored in.
     const std::string& path() const { return path_; }
@@ -24,11 +40,19 @@ public:
 private:
     bool write(const std::map<std::string, Value>& values) override;
     void load();
+    /// Takes the lock beside the file; returns "" or why it could not (otherGame_ when another
+    /// game holds it).
+    std::string lock();
+    bool fail(const std::string& why);
 
     std::string path_;
+    std::string target_;            ///< path_ with its links followed: the file read and replaced
     Log& log_;
-    bool writable_ = true;         ///< false when a damaged file could not be moved aside
-    bool lastWriteFailed_ = false; ///< the last write failed (reported once, not every frame)
+    int lockFd_ = -1;
+    unsigned mode_ = 0644;          ///< permission bits of the file, kept by every rewrite
+    bool writable_ = true;          ///< false when this game must never write the file
+    bool otherGame_ = false;        ///< another game holds the lock
+    bool lastWriteFailed_ = false;  ///< the last write failed (reported once, not every frame)
 };
 
 /// The default settings file: $XDG_DATA_HOME/bowkeep/settings.json, else

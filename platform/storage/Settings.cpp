@@ -6,7 +6,11 @@ int Settings::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
-    return static_cast<int>(std::get<float>(it->second));
+    // A float setting read as an integer: one outside the int range (or not finite) is no
+    // usable whole number, so it reads as never written.
+    float f = std::get<float>(it->second);
+    if (!(f >= -2147483648.0f && f < 2147483648.0f)) return fallback;
+    return static_cast<int>(f);
 }
 
 float Settings::getFloat(const std::string& key, float fallback) const {

@@ -28,6 +28,8 @@ public:
 protected:
     /// Stores every value; returns false (after logging why) when it could not.
     virtual bool write(const std::map<std::string, Value>&) { return true; }
+    /// Asks for the values to be written at the next commit.
+    void markDirty() { dirty_ = true; }
     std::map<std::string, Value> values_;
 
 private:

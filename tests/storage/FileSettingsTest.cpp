@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -51,7 +53,8 @@ TEST_F(FileSettingsTest, ValuesSurviveARestartWithTheirTypes) {
         s.commit();
         EXPECT_FALSE(s.dirty());
     }
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " is left behind";
     std::string text = read(path);
     EXPECT_NE(text.find("\"coins\": 120"), std::string::npos) << text;
     EXPECT_NE(text.find("\"volume\": 0.8"), std::string::npos) << text;
@@ -114,7 +117,7 @@ TEST_F(FileSettingsTest, ADamagedFileIsKeptAsideAndReported) {
         const std::string aside = path + ".damaged";
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_EQ(read(aside), c.text);
-        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::exists(path), c.readable > 0) << "what could be read is saved at once";
         auto warnings = log.lines(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(path + " is damaged"), std::string::npos) << warnings[0];
@@ -169,6 +172,150 @@ TEST(OpenSettings, UsesTheUsersDataFolder) {
         EXPECT_EQ(defaultSettingsPath(), std::string(home) + "/.local/share/bowkeep/settings.json");
     }
     if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace bk
+
+namespace bk {
+namespace {
+
+TEST_F(FileSettingsTest, RecoveredValuesAreSavedAtOnce) {
+    writeFile("{\"bowDefault\":2,\"coins\":5000,\"highScore\":321,\"junk\":\"x\"}");
+    { EXPECT_EQ(FileSettings(path, log).getInt("coins"), 5000); }   // nothing changes in this run
+    FileSettings again(path, log);
+    EXPECT_EQ(again.getInt("coins"), 5000);
+    EXPECT_EQ(again.getInt("highScore"), 321);
+    EXPECT_EQ(again.getInt("bowDefault"), 2);
+    EXPECT_FALSE(again.hasKey("junk"));
+    auto warnings = log.lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "the second start finds a sound file";
+    EXPECT_NE(warnings[0].find("the value of \"junk\" (is not a number) cannot be used"), std::string::npos) << warnings[0];
+}
+
+TEST_F(FileSettingsTest, OnlyARegularFileIsReadMovedOrReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& p) { fs::create_directories(fs::path(p) / "inside"); }, "is a folder"},
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        {"link to a folder",
+         [this](const std::string& p) {
+             fs::create_directories(dir / "elsewhere");
+             fs::create_symlink(dir / "elsewhere", p);
+         },
+         "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(path).parent_path());
+        fs::remove_all(dir / "elsewhere");
+        fs::create_directories(fs::path(path).parent_path());
+        c.make(path);
+        auto before = fs::symlink_status(path).type();
+        log.clear();
+        FileSettings s(path, log);
+        auto warnings = log.lines(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("settings file " + path + " " + c.says + ", not a regular file"), std::string::npos)
+            << warnings[0];
+        s.setInt("coins", 3);
+        s.commit();
+        EXPECT_EQ(s.getInt("coins"), 3) << "the game runs on with its settings in memory";
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << "left alone";
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        EXPECT_TRUE(log.lines(LogLevel::Error).empty());
+    }
+}
+
+TEST_F(FileSettingsTest, AFileOverOneMebibyteIsDamagedAndNotReadWhole) {
+    writeFile("{\"coins\": 5}");
+    fs::resize_file(path, FileSettings::kMaxBytes + 1);
+    FileSettings s(path, log);
+    EXPECT_TRUE(s.values().empty());
+    ASSERT_EQ(log.lines(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.lines(LogLevel::Warning)[0].find("is damaged: it is larger than 1 MiB; kept it as " + path + ".damaged"),
+              std::string::npos);
+    EXPECT_EQ(fs::file_size(path + ".damaged"), FileSettings::kMaxBytes + 1);
+}
+
+TEST_F(FileSettingsTest, OneGameAtATimeWritesAFile) {
+    FileSettings first(path, log);
+    first.setInt("coins", 10);
+    first.commit();
+    FileSettings second(path, log);
+    auto warnings = log.lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("another game is using the settings file " + path), std::string::npos) << warnings[0];
+    EXPECT_EQ(second.getInt("coins"), 10) << "the second game still reads what is stored";
+    second.setInt("coins", 99);
+    second.commit();
+    first.setInt("highScore", 4);
+    first.commit();
+    EXPECT_NE(read(path).find("\"coins\": 10"), std::string::npos) << read(path);
+    EXPECT_NE(read(path).find("\"highScore\": 4"), std::string::npos) << read(path);
+    EXPECT_TRUE(log.lines(LogLevel::Error).empty());
+}
+
+TEST_F(FileSettingsTest, LinksAreNeverFollowedIntoOtherFiles) {
+    // A link planted where the old fixed temporary name was must not lead the write elsewhere.
+    fs::create_directories(fs::path(path).parent_path());
+    std::string victim = (dir / "victim.txt").string();
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, path + ".tmp");
+    {
+        FileSettings s(path, log);
+        s.setInt("coins", 1);
+        s.commit();
+    }
+    EXPECT_EQ(read(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(path + ".tmp"));
+
+    // The player's own settings file may be a link: the file it points at is the one kept up to date.
+    fs::remove(path);
+    std::string real = (dir / "real-settings.json").string();
+    std::ofstream(real) << "{\"coins\": 7}";
+    fs::create_symlink(real, path);
+    {
+        FileSettings s(path, log);
+        EXPECT_EQ(s.getInt("coins"), 7);
+        s.setInt("coins", 8);
+        s.commit();
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_NE(read(real).find("\"coins\": 8"), std::string::npos) << read(real);
+}
+
+TEST_F(FileSettingsTest, AFailedRenameNamesItsOwnError) {
+    FileSettings s(path, log);
+    // A folder that appears where the file goes: renaming a file over it fails.
+    fs::create_directories(fs::path(path) / "inside");
+    s.setInt("coins", 1);
+    s.commit();
+    auto errors = log.lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot rename"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("(Is a directory)"), std::string::npos) << errors[0];
+    size_t left = 0;
+    for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        if (e.path().filename().string().find(".tmp") != std::string::npos) ++left;
+    EXPECT_EQ(left, 0u) << "the temporary file is removed";
+}
+
+TEST(SettingsValues, AFloatOutsideTheIntRangeReadsAsNoWholeNumber) {
+    MemorySettings s;
+    s.setFloat("coins", 1e30f);
+    s.setFloat("volume", 0.75f);
+    s.setFloat("neg", -2147483648.0f);
+    EXPECT_EQ(s.getInt("coins"), 0);
+    EXPECT_EQ(s.getInt("volume"), 0);
+    EXPECT_EQ(s.getInt("neg"), -2147483647 - 1);
+    s.setFloat("big", 2147483648.0f);
+    EXPECT_EQ(s.getInt("big", 5), 5);
 }
 
 }  // namespace
