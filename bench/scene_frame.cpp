@@ -146,12 +146,7 @@ void BM_CastleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CastleFrame)
     ->ArgNames({"quality", "enemies"})
-    ->Args({0, 0})
-    ->Args({3, 0})
-    ->Args({5, 0})
-    ->Args({0, 200})
-    ->Args({3, 200})
-    ->Args({5, 200})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
