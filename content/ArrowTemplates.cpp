@@ -4,6 +4,7 @@
 #include "content/MeshBuilder.h"
 #include "game/bow/RotateOilArrow.h"
 #include "game/bow/Stick.h"
+#include "game/scenery/Destroy.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +26,7 @@ void arrowBody(GameObject& g, bool withStick) {
     auto& body = g.addComponent<Rigidbody>();
     body.mass = kArrowMass;
     body.continuous = true;   // thin and fast: swept so it never passes through a shield or a wall
+    g.addComponent<Destroy>();   // one shot past the edge of the land falls away and goes
     if (!withStick) return;
     auto& capsule = g.addComponent<CapsuleCollider>();
     capsule.radius = 0.04f;

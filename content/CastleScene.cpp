@@ -1,5 +1,7 @@
 #include "content/CastleScene.h"
 
+#include "content/QualitySelector.h"
+#include "content/Scenery.h"
 #include "platform/scene/Engine.h"
 
 namespace bk {
@@ -14,6 +16,8 @@ void buildCastleScene(Engine& engine, const SceneOptions& options) {
     buildChests(engine, refs);
     buildGameOverView(engine, refs);
     buildStandInStart(engine, refs);
+    buildScenery(engine, refs);
+    buildQualitySelector(engine, refs);
 }
 
 }  // namespace bk

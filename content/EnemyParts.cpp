@@ -7,6 +7,7 @@
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Health.h"
 #include "game/enemies/Navigate.h"
+#include "game/scenery/ParticalDestroy.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
@@ -253,6 +254,7 @@ Template impact(const char* name, const char* texture, Color c, float size) {
                 ps.gravity = 4;
                 ps.emitting = false;
                 ps.emit(40);
+                g.addComponent<ParticalDestroy>();   // the burst is over in 1.4 s
             }};
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/EnemyParts.h"
 #include "content/MeshBuilder.h"
+#include "content/Scenery.h"
 #include "content/SoundTemplates.h"
 #include "content/Sounds.h"
 #include "game/enemies/BrokenTowerCollisionIgnore.h"
@@ -281,7 +282,7 @@ Template catapultStoneTemplate() {
                 b.sphere({0, 0, 0}, 1.6f, 4, 6, Color{0.55f, 0.53f, 0.5f});
                 addRenderer(g, b.build());
                 auto& shot = g.addComponent<CatapultShoot>();
-                shot.debries = impact("StoneDebries", "dust", Color{0.6f, 0.55f, 0.45f, 0.9f}, 2.5f);
+                shot.debries = stoneDebrisTemplate();
                 shot.SoundPlayer = soundPlayerTemplate();
                 shot.hitSound = soundClip("rock_hit", g.scene().services().log);
             }};

@@ -173,7 +173,7 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
 
     if (!refs.canvas) return;
     GameObject& panel = scene.createObject("OptionsPanel", refs.canvas.get());
-    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {860, 620});
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {860, 860});
     addImage(panel, {0.12f, 0.09f, 0.07f, 0.92f}).cornerRadius = 24;
     GameObject& title = scene.createObject("Title", &panel);
     title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -90});
@@ -182,10 +182,10 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
     tt.font = FontFace::Title;
     tt.fontSize = 84;
     GameObject& label = scene.createObject("VolumeLabel", &panel);
-    label.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 80}, {0, 40});
+    label.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 80}, {0, 220});
     label.addComponent<Text>().text = "Music volume";
     GameObject& slider = scene.createObject("VolumeSlider", &panel);
-    slider.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 70}, {0, -70});
+    slider.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 70}, {0, 120});
     auto& sl = slider.addComponent<Slider>();
     slider.addComponent<SetVolumeSliderPos>();
     Ref<MusicPlayer> player(&mp);

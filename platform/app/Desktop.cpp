@@ -109,13 +109,14 @@ int DesktopApp::run(const SceneBuilder& build) {
     engine_.setSettings(settings_.get());
     engine_.setAds(&ads_);
     installPhysics(engine_, makeBulletWorld());
-    if (options_.quality >= 0) engine_.services().quality.setLevel(options_.quality);
     DesktopPresenter presenter(renderer_, audio_);
     engine_.setPresenter(&presenter);
     updateSizes();
     presenter.setSize(drawW_, drawH_);
     gyro_.applyTo(engine_.input().gyro());
     build(engine_);
+    // After the scene, which starts at the stored level: the flag overrides it.
+    if (options_.quality >= 0) engine_.services().quality.setLevel(options_.quality);
 
     presenter_ = &presenter;
     if (!options_.script.empty()) {

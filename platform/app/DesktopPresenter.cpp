@@ -5,7 +5,7 @@
 namespace bk {
 
 void DesktopPresenter::present(Engine& engine) {
-    renderer_.render(engine.scene(), w_, h_, engine.services().quality.level());
+    renderer_.render(engine.scene(), w_, h_, engine.services().quality);
     Vector3 pos;
     Quaternion rot;
     if (const Camera* cam = Camera::main(engine.scene())) {

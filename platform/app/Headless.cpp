@@ -29,8 +29,9 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
     OfflineAds ads;
     engine.setSettings(settings.get());
     engine.setAds(&ads);
-    if (options.quality >= 0) engine.services().quality.setLevel(options.quality);
     build(engine);
+    // After the scene, which starts at the stored level: the flag overrides it.
+    if (options.quality >= 0) engine.services().quality.setLevel(options.quality);
 
     int status = 0;
     if (script.is_open()) {

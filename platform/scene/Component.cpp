@@ -40,7 +40,7 @@ Log& Component::log() const { return services().log; }
 Input& Component::input() const { return services().input; }
 Settings& Component::settings() const { return *services().settings; }
 AdService& Component::ads() const { return *services().ads; }
-Quality& Component::quality() const { return services().quality; }
+QualitySettings& Component::quality() const { return services().quality; }
 PhysicsWorld& Component::physics() const { return *services().physics; }
 void Component::quit() const { services().quitRequested = true; }
 

@@ -17,7 +17,7 @@ class Input;
 class Settings;
 class AdService;
 class Camera;
-class Quality;
+class QualitySettings;
 struct Services;
 class PhysicsWorld;
 
@@ -52,7 +52,7 @@ public:
     Input& input() const;
     Settings& settings() const;
     AdService& ads() const;
-    Quality& quality() const;
+    QualitySettings& quality() const;
     /// The physics world; only valid when one is installed.
     PhysicsWorld& physics() const;
     /// The first active, enabled camera on an object tagged "MainCamera"; null if none.

@@ -2,7 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
-#include "platform/render/Quality.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -21,7 +21,7 @@ struct Services {
     Random effectsRandom;
     Log log;
     Input input;
-    Quality quality;
+    QualitySettings quality;
     Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
     AdService* ads = nullptr;       ///< set by the composition root
     Scene* scene = nullptr;

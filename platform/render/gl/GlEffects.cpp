@@ -58,7 +58,7 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
             detailCells_.push_back({std::make_shared<Mesh>(std::move(mesh)), c});
         }
     }
-    float reach = terrain->detailObjectDistance * detail.detailDistance + kCell * 0.71f;
+    float reach = std::min(terrain->detailObjectDistance, detail.detailReach) + kCell * 0.71f;
     GlProgram& lit = useLit(detail.pixelLighting, 0);
     if (currentPerPixel_) gl.Uniform1i(lit.loc("uWater"), 0);
     gl.FrontFace(GL_CW);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Components.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/Scene.h"
 
 namespace bk {
@@ -56,12 +57,12 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::render(const Scene& scene, int w, int h, int qualityLevel) {
+void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings& quality) {
     if (w <= 0 || h <= 0) return;
-    RenderDetail detail = RenderDetail::forLevel(qualityLevel);
-    int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)));
-    int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)));
-    ensureTargets(sw, sh, detail.msaa);
+    RenderDetail detail = RenderDetail::forLevel(quality.level(), quality.expensiveLevel());
+    int sw = std::clamp(static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)), 1, w);
+    int sh = std::clamp(static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)), 1, h);
+    ensureTargets(w, h, detail.msaa);
 
     std::vector<const Camera*> cameras;
     for (const Camera* c : scene.live<Camera>()) cameras.push_back(c);
@@ -69,9 +70,13 @@ void GlRenderer::render(const Scene& scene, int w, int h, int qualityLevel) {
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
     gl.Viewport(0, 0, sw, sh);
+    // Clears touch only the corner drawn into.
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(0, 0, sw, sh);
     gl.ClearColor(0.05f, 0.05f, 0.07f, 1);
     if (cameras.empty()) gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* c : cameras) scene_.draw(scene, *c, sw, sh, detail);
+    gl.Disable(GL_SCISSOR_TEST);
 
     GLuint source = msFbo_;
     if (resolveFbo_) {

@@ -9,10 +9,13 @@ namespace bk {
 
 class Scene;
 class Log;
+class QualitySettings;
 
 /// The whole picture of a frame: every camera in depth order into an off-screen buffer (at the
 /// quality level's render scale and multisampling), shown in the window, then the UI on top at
-/// full resolution. Needs a current GL context whose functions are loaded.
+/// full resolution. Needs a current GL context whose functions are loaded. The off-screen buffer
+/// is the window's size and is rebuilt only when that or the multisampling changes; a smaller
+/// render scale draws into a corner of it.
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -23,7 +26,7 @@ public:
     bool init(Log& log, std::string* error);
     /// Draws the scene and UI into the default framebuffer of w × h pixels and hands the commands
     /// to the driver.
-    void render(const Scene& scene, int w, int h, int qualityLevel);
+    void render(const Scene& scene, int w, int h, const QualitySettings& quality);
     /// Reads the default framebuffer as RGB rows from the top (call after render, before swapping).
     std::vector<unsigned char> readPixels(int w, int h) const;
 

@@ -1,0 +1,54 @@
+#include "game/settings/Quality.h"
+
+#include "game/settings/QualityRules.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+void Quality::QualityUp() {
+    if (currentQuality <= 4) {
+        currentQuality += 1;
+        change = true;
+    }
+}
+
+void Quality::QualityDown() {
+    if (currentQuality > 0) {
+        currentQuality -= 1;
+        change = true;
+    }
+}
+
+void Quality::onEnable() {
+    // The stored value is not written back here: only a change of the player's is stored.
+    const int level = qualityLevelOf(settings().getInt("Quality"));
+    currentQuality = level;
+    apply(level);
+}
+
+void Quality::lateUpdate() {
+    if (!change) return;
+    change = false;
+    const int level = qualityLevelOf(currentQuality);
+    settings().setInt("Quality", level);
+    apply(level);
+}
+
+void Quality::apply(int level) {
+    if (CurrentQualityText)
+        if (auto* t = CurrentQualityText->getComponent<Text>()) t->text = qualityName(level);
+    quality().setLevel(level, true);
+}
+
+void Quality::inspect(Inspector& in) {
+    in.field("CurrentQualityText", CurrentQualityText);
+    in.field("currentQuality", currentQuality);
+    in.field("change", change);
+    in.op("QualityUp", &Quality::QualityUp, this);
+    in.op("QualityDown", &Quality::QualityDown, this);
+}
+
+}  // namespace bk

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/scene/Behaviour.h"
+
+namespace bk {
+
+class GameObject;
+
+/// The quality selector of the options panel: shows the stored graphics level when the panel
+/// opens, and its two buttons step through the six levels, storing the choice in "Quality".
+class Quality final : public Behaviour {
+    BK_COMPONENT(Quality)
+public:
+    Ref<GameObject> CurrentQualityText;   ///< the label showing the level's name; may be absent (scene)
+
+    /// Bound to the button that raises the quality: one level up, to 5 at most.
+    void QualityUp();
+    /// Bound to the button that lowers the quality: one level down, to 0 at least.
+    void QualityDown();
+
+    void inspect(Inspector& in) override;
+
+private:
+    void onEnable() override;
+    void lateUpdate() override;
+    /// Shows the level's name on the label and sets the engine's level with expensive changes.
+    void apply(int level);
+
+    int currentQuality = 5;   ///< the selected level
+    bool change = false;      ///< a button changed currentQuality; applied in the late update
+};
+
+}  // namespace bk
