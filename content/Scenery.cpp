@@ -31,11 +31,13 @@ MeshPtr cloudMesh() {
     // way it drifts.
     MeshBuilder b(0.04f);
     const Color white{0.97f, 0.98f, 1.0f}, shade{0.86f, 0.89f, 0.94f};
+    b.push({0, 0, 0}, {}, {2.4f, 2.4f, 2.4f});
     b.push({0, 0, 0}, {}, {1, 0.75f, 1.5f}).sphere({0, 0, 0}, 16, 4, 7, white).pop();
     b.push({0, 2, 19}, {}, {1, 0.8f, 1.2f}).sphere({0, 0, 0}, 11, 4, 6, white).pop();
     b.push({-3, -1, -20}, {}, {1, 0.8f, 1.3f}).sphere({0, 0, 0}, 12, 4, 6, shade).pop();
     b.push({9, 3, 4}, {}, {1, 0.9f, 1.2f}).sphere({0, 0, 0}, 9, 3, 6, white).pop();
     b.push({-9, -2, 6}, {}, {1, 0.9f, 1.2f}).sphere({0, 0, 0}, 9, 3, 6, shade).pop();
+    b.pop();
     return b.build();
 }
 
@@ -100,6 +102,8 @@ Template cloudTemplate() {
                 auto& r = g.addComponent<MeshRenderer>();
                 r.mesh = mesh;
                 r.castShadows = false;
+                // Unlit: a cloud seen from below stays white instead of turning grey in its shade.
+                r.material().unlit = true;
                 g.addComponent<CloudMove>();
             }};
 }
