@@ -22,7 +22,7 @@ void Mesh::computeBounds() {
 Camera* Camera::main(const Scene& scene) {
     // Many behaviours ask every frame; the answer only changes when the scene's structure does.
     Scene::CachedFind& cache = scene.mainCameraCache();
-    if (cache.version == scene.version()) return static_cast<Camera*>(cache.hit.get());
+    if (cache.version == scene.version()) return Ref<Camera>(cache.hit).get();
     Camera* found = nullptr;
     for (GameObject* g : scene.findGameObjectsWithTag("MainCamera"))
         if (auto* c = g->getComponent<Camera>(); c && c->enabled()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace bk {
@@ -64,8 +65,10 @@ public:
         }
     }
     Ref(T& p) : Ref(&p) {}
+    /// A handle to a base type converts implicitly; one to a derived type is written out and
+    /// checked: it reads null when the target is not a T.
     template <class U>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    explicit(!std::is_convertible_v<U*, T*>) Ref(const Ref<U>& o) : Ref(cast<U>(o.get())) {}
 
     /// The target, or null when it was never set or has been destroyed.
     T* get() const { return registry_ ? static_cast<T*>(registry_->get(handle_)) : nullptr; }
@@ -77,6 +80,11 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
+    template <class U>
+    static T* cast(U* p) {
+        if constexpr (std::is_convertible_v<U*, T*>) return p;
+        else return dynamic_cast<T*>(p);
+    }
     Registry* registry_ = nullptr;
     Registry::Handle handle_{};
 };
