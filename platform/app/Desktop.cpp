@@ -27,17 +27,6 @@ namespace {
 /// The settings key of the mouse's turning speed (degrees per mouse point).
 constexpr const char* kSensitivityKey = "mouseSensitivity";
 
-/// Presses the pause button when one is shown; true when there was one.
-bool pressPause(Scene& scene) {
-    for (GameObject* g : scene.objects())
-        if (g->name() == "PauseButton" && g->activeInHierarchy())
-            if (Button* b = g->getComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable) {
-                b->press();
-                return true;
-            }
-    return false;
-}
-
 /// An active, interactable button or slider lies under the point (pixels).
 bool overUi(const Scene& scene, Vector2 p, int w, int h) {
     for (GameObject* g : scene.objects()) {
@@ -212,9 +201,10 @@ void DesktopApp::pollEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
+                // Escape also reaches the game as a key, where buttons that carry it as their
+                // shortcut (the pause button) are pressed.
                 if (e.key.keysym.sym == SDLK_ESCAPE) {
                     setRelative(false);
-                    pressPause(engine_.scene());
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     window_.toggleFullscreen();
                 }

@@ -245,6 +245,9 @@ void ScriptRunner::runCommand(const Tokens& t) {
         frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
+    } else if (cmd == "key") {
+        wantArgs(t, 2, "key NAME");
+        engine_.input().keyDown(t[1].text);
     } else if (cmd == "gyro") {
         cmdGyro(t);
     } else if (cmd == "press") {

@@ -78,7 +78,17 @@ Rect UiSystem::screenRectOf(const GameObject& g, float w, float h) {
     return {r.x * k, h - (r.y + r.h) * k, r.w * k, r.h * k};
 }
 
+void UiSystem::pressShortcuts(Scene& scene, const Input& input) {
+    std::vector<Ref<Button>> keyed;
+    for (Button* b : scene.live<Button>())
+        if (!b->shortcut.empty() && input.keyPressed(b->shortcut)) keyed.emplace_back(b);
+    // A handler may hide or destroy another button of the same key; it then stays unpressed.
+    for (auto& r : keyed)
+        if (Button* b = r.get(); b && b->interactable && b->isActiveAndEnabled()) b->press();
+}
+
 void UiSystem::process(Scene& scene, const Input& input) {
+    pressShortcuts(scene, input);
     if (auto* b = pressTarget_ ? pressTarget_->getComponent<Button>() : nullptr) b->pressed_ = false;
     if (input.touchCount() == 0) {
         pressTarget_ = nullptr;

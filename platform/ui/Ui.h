@@ -94,6 +94,10 @@ class Button final : public Component {
 public:
     bool interactable = true;
     Color normalColor = Color::white(), pressedColor{0.78f, 0.78f, 0.78f, 1}, disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+    /// A key that presses the button, as a tap on it would, in the frame it goes down while the
+    /// button is active and interactable ("escape"; the engine's key names); empty for none. Set
+    /// by content.
+    std::string shortcut;
 
     void addListener(std::function<void()> f) { onClick_.push_back(std::move(f)); }
     /// Runs the handlers now (the UI phase calls this on a completed press).
@@ -101,6 +105,7 @@ public:
     bool isPressed() const { return pressed_; }
     void inspect(Inspector& in) override {
         in.field("interactable", interactable);
+        in.field("shortcut", shortcut);
         in.op("press", &Button::press, this);
     }
 
@@ -138,10 +143,12 @@ public:
     static Rect rectOf(const GameObject& g, float screenW, float screenH);
     /// The element's rect in screen pixels (origin top left, y down).
     static Rect screenRectOf(const GameObject& g, float screenW, float screenH);
-    /// Resolves this frame's touch 0 against the scene's buttons and sliders.
+    /// Resolves this frame's keys against the buttons' shortcuts, then its touch 0 against the
+    /// scene's buttons and sliders.
     void process(Scene& scene, const Input& input);
 
 private:
+    static void pressShortcuts(Scene& scene, const Input& input);
     Ref<GameObject> pressTarget_, dragSlider_;
 };
 

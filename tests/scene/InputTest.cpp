@@ -80,3 +80,35 @@ TEST(Input, AButtonPressesOnlyWhenTheTouchBeginsAndEndsOnItWhileInteractable) {
     EXPECT_TRUE(w.press("Canvas/Button"));
     EXPECT_EQ(presses, 2);
 }
+
+TEST(Input, AKeyPressesTheButtonThatCarriesItAsItsShortcut) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    GameObject& canvas = w.create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& pause = w.create("PauseButton", &canvas);
+    pause.addComponent<RectTransform>().place({0.9f, 0.1f}, {100, 100});
+    Button& b = pause.addComponent<Button>();
+    b.shortcut = "escape";
+    int presses = 0;
+    b.addListener([&] { ++presses; });
+
+    struct Step {
+        const char* key;
+        bool active, interactable;
+        int presses;
+    };
+    const Step steps[] = {
+        {"escape", true, true, 1},   {"space", true, true, 1},     // another key does nothing
+        {"escape", false, true, 1},  {"escape", true, false, 1},   // hidden, or not interactable
+        {"escape", true, true, 2},
+    };
+    for (const Step& s : steps) {
+        pause.setActive(s.active);
+        b.interactable = s.interactable;
+        w.input().keyDown(s.key);
+        w.frame();
+        EXPECT_EQ(presses, s.presses) << s.key << " active " << s.active << " interactable " << s.interactable;
+    }
+    w.frame();
+    EXPECT_EQ(presses, 2) << "a key presses once, in the frame it goes down";
+}

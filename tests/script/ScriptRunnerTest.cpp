@@ -218,6 +218,9 @@ TEST_F(ScriptRunnerTest, TouchesAndGyroReachTheInput) {
     EXPECT_FLOAT_EQ(input.getTouch(0).position.y, 0.5f * static_cast<float>(input.screen().height));
     ASSERT_EQ(run("touch up\nframes 1"), 0);
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
+    ASSERT_EQ(run("key escape\nframes 1"), 0);
+    EXPECT_TRUE(input.keyPressed("escape"));
+    EXPECT_FALSE(input.keyPressed("space"));
 }
 
 TEST_F(ScriptRunnerTest, ASecondFingerAndACancelledTouch) {
