@@ -120,7 +120,11 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     shoot.OArrow = oilArrowTemplate();
     shoot.setEnabled(false);   // the round flow enables the bow while a round is played
 
-    GameObject& bowCam = scene.createObject("Bow Camera", &cam);
+    // The bow camera rides on the aiming rig itself, two units behind the pivot along the view, so
+    // the held bow (two units in front of it) sits at one place on screen at every pitch and
+    // heading, wherever the main camera's circle puts the view of the field.
+    GameObject& bowCam = scene.createObject("Bow Camera", &rig);
+    bowCam.transform().setLocalPosition({0, 0, -2});
     auto& second = bowCam.addComponent<Camera>();
     second.fieldOfView = 80;
     second.nearClip = 0.1f;

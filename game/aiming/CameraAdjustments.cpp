@@ -9,6 +9,18 @@
 
 namespace bk {
 
+namespace {
+/// How far apart two angles in degrees are, 0 to 180.
+float angleBetween(float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return d > 180 ? 360 - d : d;
+}
+}  // namespace
+
+bool CameraAdjustments::headingFlipped(Vector3 before, Vector3 now) {
+    return angleBetween(before.y, now.y) > 135 && angleBetween(before.z, now.z) > 135;
+}
+
 void CameraAdjustments::ScreenShake() { shakeTimer = 0.2f; }
 
 void CameraAdjustments::start() { input().screen().autorotateToPortrait = true; }
@@ -38,13 +50,16 @@ void CameraAdjustments::update() {
     const Vector3 here = t.position();
     previousPosX = here.x;
     previousPosZ = here.z;
-    t.setPosition({-d * s, 44, -d * c});
 
-    // When the heading read from the rig leaps half a turn (the view passing straight down), the
-    // spot behind the pivot leaps across it; the mirrored spot keeps the camera where it was.
-    const Vector3 set = t.position();
-    const float dz = previousPosZ - set.z, dx = previousPosX - set.x;
-    if (dz > 2 || dx > 2 || dz < -2 || dx < -2) t.setPosition({d * s, 44, d * c});
+    // When the view passes straight down, the rig's rotation reads back with the heading and the
+    // roll half a turn on: the same view written the other way round. The spot behind the pivot
+    // would leap across it, so the camera keeps to its side (the mirrored spot) until the reading
+    // flips back. A turn, however fast, never flips the roll, and the first update has nothing to
+    // leap from: both keep the camera behind the pivot, with the held bow in front of it.
+    if (placed && headingFlipped(previousAngles, e)) mirrored = !mirrored;
+    previousAngles = e;
+    placed = true;
+    t.setPosition(mirrored ? Vector3{d * s, 44, d * c} : Vector3{-d * s, 44, -d * c});
     originalPos = t.position();
 
     if (shakeTimer > 0) {
@@ -60,6 +75,7 @@ void CameraAdjustments::inspect(Inspector& in) {
     in.field("startTimer", startTimer);
     in.field("shakeTimer", shakeTimer);
     in.field("originalPos", originalPos);
+    in.field("mirrored", mirrored);
     in.op("ScreenShake", &CameraAdjustments::ScreenShake, this);
 }
 

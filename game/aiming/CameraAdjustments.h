@@ -18,6 +18,10 @@ public:
 
     void inspect(Inspector& in) override;
 
+    /// True when two readings of the rig's Euler angles differ by about half a turn in both the
+    /// heading and the roll: the reading flipped as the view passed straight down.
+    static bool headingFlipped(Vector3 before, Vector3 now);
+
 private:
     void start() override;
     void update() override;
@@ -26,6 +30,9 @@ private:
     float startTimer = 1.5f;                    ///< seconds until the screen orientation is locked
     float shakeTimer = 0;                       ///< remaining shake time; the shake radius is twice this
     Vector3 originalPos{};                      ///< the camera's unshaken position of the last update
+    Vector3 previousAngles{};                   ///< the rig's Euler angles read in the last update
+    bool placed = false;                        ///< an update has placed the camera (previousAngles holds)
+    bool mirrored = false;                      ///< on the far side of the pivot since the heading read back flipped
 };
 
 }  // namespace bk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/aiming/CameraAdjustments.h"
 #include "game/aiming/SecondCam.h"
 #include "platform/render/Components.h"
@@ -62,22 +64,51 @@ TEST_F(CameraAdjustmentsTest, StraightDownIsTheNearCircle) {
     EXPECT_FLOAT_EQ(at().y, 44);
 }
 
-TEST_F(CameraAdjustmentsTest, FirstUpdateComparesWithTheOrigin) {
-    // 45° down puts the spot 5 behind the pivot, more than 2 from the origin: mirrored in front.
+TEST_F(CameraAdjustmentsTest, StartingTiltedDownStartsBehindThePivot) {
+    // 45° down: 5 behind the pivot, although that is more than 2 from where the camera stood.
     aim(45, 0);
     w.frame();
-    expectNear(at(), {0, 44, 5});
+    expectNear(at(), {0, 44, -5});
 }
 
-TEST_F(CameraAdjustmentsTest, JumpGuardKeepsTheCameraWhenTheHeadingLeaps) {
-    aim(0, 0);
+TEST_F(CameraAdjustmentsTest, ATurnInOneFrameKeepsTheCameraBehindThePivot) {
+    // A flick of the mouse, or a turn at a low frame rate: the camera follows to the far side.
+    const struct {
+        float pitch, heading;
+        Vector3 at;
+    } turns[] = {
+        {30, 90, {-4, 44, 0}},    // d = 2 + 30/15
+        {30, 270, {4, 44, 0}},
+        {30, 180, {0, 44, 4}},
+        {0, 180, {0, 44, 2}},
+    };
+    for (const auto& t : turns) {
+        aim(t.pitch, 0);
+        w.frame();
+        aim(t.pitch, t.heading);
+        w.frame();
+        expectNear(at(), t.at, 1e-3f);
+    }
+}
+
+TEST_F(CameraAdjustmentsTest, PassingStraightDownKeepsTheCameraOnItsSide) {
+    // Tilted past straight down the rig reads back 180 − pitch, with heading and roll half a turn
+    // on: the camera stays on the side it was on instead of leaping across the pivot.
+    aim(80, 0);
     w.frame();
-    aim(0, 180);
+    expectNear(at(), {0, 44, -2 - 80.0f / 15});
+    rig->transform().setEulerAngles({95, 0, 0});   // reads back (85, 180, 180)
     w.frame();
-    expectNear(at(), {0, 44, -2}, 1e-3f);
-    aim(0, 170);   // turning on smoothly from the mirrored side stays on it
+    EXPECT_TRUE(CameraAdjustments::headingFlipped({80, 0, 0}, rig->transform().eulerAngles()));
+    expectNear(at(), {0, 44, -2 - 85.0f / 15}, 1e-3f);
+    rig->transform().setEulerAngles({100, 10, 0});   // turning on smoothly keeps that side
     w.frame();
-    expectNear(at(), {0.3473f, 44, -1.9696f}, 1e-3f);   // (2 sin 170°, 44, 2 cos 170°)
+    const float d = 2 + 80.0f / 15, s = std::sin(190 * 3.1415927f / 180), c = std::cos(190 * 3.1415927f / 180);
+    expectNear(at(), {d * s, 44, d * c}, 1e-3f);
+    rig->transform().setEulerAngles({70, 10, 0});   // back over: behind the pivot again
+    w.frame();
+    const float d2 = 2 + 70.0f / 15, s2 = std::sin(10 * 3.1415927f / 180), c2 = std::cos(10 * 3.1415927f / 180);
+    expectNear(at(), {-d2 * s2, 44, -d2 * c2}, 1e-3f);
 }
 
 TEST_F(CameraAdjustmentsTest, ShakeRadiusFallsToZeroInTwoTenthsOfASecond) {
