@@ -1,5 +1,6 @@
 #include "content/CastleScene.h"
 
+#include "content/AttackMarkersHud.h"
 #include "content/QualitySelector.h"
 #include "content/Scenery.h"
 #include "platform/scene/Engine.h"
@@ -18,6 +19,7 @@ void buildCastleScene(Engine& engine, const SceneOptions& options) {
     buildStandInStart(engine, refs);
     buildScenery(engine, refs);
     buildQualitySelector(engine, refs);
+    buildAttackMarkers(engine.scene(), refs);
 }
 
 }  // namespace bk

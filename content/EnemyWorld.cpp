@@ -72,15 +72,18 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side, CastleRefs
     const Transform& at = section.transform();
     const Quaternion facing = at.rotation();
 
-    // The bar floats over the section's tower side, facing the tower, low enough to read as the
-    // section's own and clear of the taller levels; 100 health spans 60 units.
+    // The bar stands just inside the section, below its top and facing the archer's eye, so that
+    // from the tower it lies over the section's own inner face: it never covers the field beyond,
+    // where the attackers stand. 5 units in clears the thickest level and its towers; 100 health
+    // spans 60 units.
     GameObject& barRoot = scene.createObject("WallHealth" + s);
-    Vector3 towardTower = Vector3{-at.position().x, 0, -at.position().z}.normalized();
-    barRoot.transform().setPosition(at.position() + towardTower * 6.0f + Vector3{0, 15, 0});
-    barRoot.transform().setRotation(facing);
+    const Vector3 towardTower = Vector3{-at.position().x, 0, -at.position().z}.normalized();
+    const Vector3 barAt = at.position() + towardTower * 5.0f + Vector3{0, 5.5f, 0};
+    barRoot.transform().setPosition(barAt);
+    barRoot.transform().setRotation(Quaternion::lookRotation(barAt - Vector3{0, 44, 0}));
     barRoot.transform().setLocalScale({0.6f, 0.6f, 0.6f});
     GameObject& bar = scene.createObject("Bar", &barRoot);
-    bar.transform().setLocalScale({25, 3, 0});
+    bar.transform().setLocalScale({25, 4, 0});
     auto& br = bar.addComponent<MeshRenderer>();
     br.mesh = healthBarMesh();
     br.castShadows = false;

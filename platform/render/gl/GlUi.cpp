@@ -10,34 +10,13 @@
 #include "platform/core/Paths.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TextFit.h"
 
 namespace bk {
 
 namespace {
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-/// Splits text into lines at newlines and where a word would pass the width.
-std::vector<std::string> wrap(const GlFont& font, const std::string& text, float size, float width) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string para;
-    while (std::getline(in, para)) {
-        std::string line;
-        std::istringstream words(para);
-        std::string word;
-        while (words >> word) {
-            std::string next = line.empty() ? word : line + " " + word;
-            if (!line.empty() && font.lineWidth(next, size) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = next;
-            }
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
@@ -171,9 +150,11 @@ void GlUiRenderer::icon(const Rect& r, const std::string& name, Color c) {
 void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
     const GlFont& font = t.font == FontFace::Title && title_.loaded() ? title_ : body_;
     if (!font.loaded() || t.color.a <= 0) return;
-    float size = static_cast<float>(t.fontSize) * scale;
-    float lineH = size * 1.15f;
-    std::vector<std::string> lines = wrap(font, t.text, size, std::max(r.w, size));
+    // Every text is fitted to its box: one that does not fit is drawn smaller, never cut.
+    FittedText fit = fitText(t.text, static_cast<float>(t.fontSize) * scale, r.w, r.h,
+                             [&font](std::string_view line, float px) { return font.lineWidth(line, px); });
+    const float size = fit.size, lineH = size * kLineSpacing;
+    const std::vector<std::string>& lines = fit.lines;
     float top = r.y + (r.h - lineH * static_cast<float>(lines.size())) / 2;
     std::vector<GlFont::Quad> quads;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -1,0 +1,36 @@
+#include "content/AttackMarkersHud.h"
+
+#include "content/CastleScene.h"
+#include "game/castle/AttackMarkers.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+void buildAttackMarkers(Scene& scene, CastleRefs& refs) {
+    if (!refs.canvas) return;
+    GameObject& hud = scene.createObject("AttackMarkers", refs.canvas.get());
+    hud.addComponent<RectTransform>().stretch();
+    auto& markers = hud.addComponent<AttackMarkers>();
+    auto marker = [&](const char* name, const char* sprite) -> GameObject& {
+        // A pulsing red disc with the white sign of what is hit.
+        GameObject& m = scene.createObject(name, &hud);
+        m.addComponent<RectTransform>().place({0.5f, 0.5f}, {140, 140});
+        auto& disc = m.addComponent<Image>();
+        disc.color = Color{0.85f, 0.1f, 0.06f, 1};
+        disc.cornerRadius = 70;
+        disc.raycastTarget = false;
+        GameObject& icon = scene.createObject("Icon", &m);
+        icon.addComponent<RectTransform>().stretch(22);
+        auto& img = icon.addComponent<Image>();
+        img.sprite = sprite;
+        img.raycastTarget = false;
+        return m;
+    };
+    const char* names[4] = {"WallMarkerU", "WallMarkerD", "WallMarkerL", "WallMarkerR"};
+    for (int i = 0; i < 4; ++i)
+        if (refs.walls[i]) markers.watches.push_back({refs.walls[i], &marker(names[i], "broken_wall")});
+    if (refs.tower) markers.watches.push_back({refs.tower, &marker("TowerMarker", "tower")});
+}
+
+}  // namespace bk

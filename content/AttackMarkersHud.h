@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bk {
+class Scene;
+struct CastleRefs;
+
+/// The play screen's markers at the screen's edge for hits on wall sections and the tower out of view.
+void buildAttackMarkers(Scene& scene, CastleRefs& refs);
+
+}  // namespace bk

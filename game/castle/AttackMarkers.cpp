@@ -1,0 +1,99 @@
+#include "game/castle/AttackMarkers.h"
+
+#include <cmath>
+
+#include "game/castle/CastleHealth.h"
+#include "game/castle/WallHealth.h"
+#include "game/enemies/Navigate.h"
+#include "platform/input/Input.h"
+#include "platform/render/Components.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+MarkerPlace markerPlace(Vector3 local, float tanY, float aspect) {
+    float x = local.x / (tanY * aspect), y = local.y / tanY;   // the screen's half sizes at distance 1
+    if (local.z > 0) {
+        x /= local.z;
+        y /= local.z;
+        if (std::fabs(x) <= 1 && std::fabs(y) <= 1) return {true, x, y};
+    }
+    if (std::fabs(x) < 1e-6f && std::fabs(y) < 1e-6f) return {false, 0, -1};
+    const float k = 1 / std::max(std::fabs(x), std::fabs(y));   // onto the edge, along the same side
+    return {false, x * k, y * k};
+}
+
+void AttackMarkers::start() {
+    lastHealth.assign(watches.size(), 0);
+    shown.assign(watches.size(), 0);
+    for (size_t i = 0; i < watches.size(); ++i) {
+        if (watches[i].target) lastHealth[i] = healthOf(*watches[i].target);
+        if (watches[i].marker) watches[i].marker->setActive(false);
+    }
+}
+
+float AttackMarkers::healthOf(const GameObject& g) {
+    if (auto* w = g.getComponent<WallHealth>()) return w->health;
+    if (auto* c = g.getComponent<CastleHealth>()) return c->health;
+    return -1;
+}
+
+Vector3 AttackMarkers::attackFrom(const GameObject& g) {
+    const Vector3 at = g.transform().position();
+    if (!g.getComponent<CastleHealth>()) return at;
+    Vector3 best = at;
+    float bestD = -1;
+    for (GameObject* e : scene().findGameObjectsWithTag("Enemy")) {
+        if (!e->getComponent<Navigate>()) continue;   // dead
+        const Vector3 p = e->transform().position();
+        const float d = Vector3::distance(p, at);
+        if (bestD < 0 || d < bestD) bestD = d, best = p;
+    }
+    return best;
+}
+
+void AttackMarkers::update() {
+    const float dt = time().deltaTime();
+    pulse += dt;
+    Camera* cam = mainCamera();
+    const Screen& screen = input().screen();
+    const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const Canvas* canvas = nullptr;
+    for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
+    const float unit = canvas && w > 0 && h > 0 ? canvas->scaleFactor(w, h) : 1;
+    const float halfW = w / unit / 2, halfH = h / unit / 2;   // the screen's half sizes in canvas units
+
+    for (size_t i = 0; i < watches.size() && i < shown.size(); ++i) {
+        GameObject* target = watches[i].target.get();
+        GameObject* marker = watches[i].marker.get();
+        if (!marker) continue;
+        const float health = target ? healthOf(*target) : -1;
+        if (target && target->activeInHierarchy() && health < lastHealth[i]) shown[i] = showTime;
+        lastHealth[i] = health;
+        shown[i] -= dt;
+        bool show = shown[i] > 0 && target && target->activeInHierarchy() && cam && w > 0 && h > 0;
+        MarkerPlace place;
+        if (show) {
+            const Transform& ct = cam->transform();
+            const Vector3 local = Quaternion::inverse(ct.rotation()) * (attackFrom(*target) - ct.position());
+            place = markerPlace(local, std::tan(cam->fieldOfView * 0.5f * 3.1415927f / 180), w / h);
+            show = !place.inView;   // in view, the section's own bar shows the hits
+        }
+        if (marker->activeSelf() != show) marker->setActive(show);
+        if (!show) continue;
+        if (auto* rt = marker->getComponent<RectTransform>()) {
+            rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+            rt->anchoredPosition = {place.x * std::max(0.0f, halfW - edgeMargin), place.y * std::max(0.0f, halfH - edgeMargin)};
+        }
+        if (auto* img = marker->getComponent<Image>()) img->color.a = 0.65f + 0.35f * std::cos(pulse * 9);
+    }
+}
+
+void AttackMarkers::inspect(Inspector& in) {
+    in.field("showTime", showTime);
+    in.field("edgeMargin", edgeMargin);
+}
+
+}  // namespace bk
