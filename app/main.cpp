@@ -8,7 +8,6 @@
 #include "content/CastleScene.h"
 #include "platform/app/App.h"
 #include "platform/core/Paths.h"
-#include "platform/physics/Physics.h"
 
 int main(int argc, char** argv) {
     bk::AppOptions options;
@@ -21,13 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bowkeep: warning: no game assets at %s (set BOWKEEP_ASSETS to their folder); "
                              "the game runs without sounds, music, fonts and icons\n", bk::assetDir().c_str());
     const bk::SceneOptions scene{.debugKeys = options.debugKeys, .autoplay = options.autoplay};
-    if (options.headless) {
-        // The headless backend sits below the physics library, so the world is installed here.
-        return bk::runHeadless(options, [&](bk::Engine& e) {
-            bk::installPhysics(e, bk::makeBulletWorld());
-            bk::buildCastleScene(e, scene);
-        });
-    }
+    if (options.headless) return bk::runHeadless(options, [&](bk::Engine& e) { bk::buildCastleScene(e, scene); });
 #ifdef BOWKEEP_HAS_DESKTOP
     return bk::runDesktop(options, [&](bk::Engine& e) { bk::buildCastleScene(e, scene); });
 #else

@@ -10,7 +10,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/app/App.h"
-#include "platform/app/Common.h"
+#include "platform/app/GameSetup.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
 #include "platform/input/sdl/ControllerGyro.h"
@@ -71,8 +71,7 @@ private:
     DesktopWindow window_;
     GlRenderer renderer_;
     AlAudio audio_;
-    std::unique_ptr<Settings> settings_;
-    OfflineAds ads_;
+    GameServices services_;
     SdlInputMapper mapper_;
     VirtualGyroscope gyro_;
     ControllerGyro controller_;
@@ -82,7 +81,6 @@ private:
 };
 
 int DesktopApp::run(const SceneBuilder& build) {
-    attachTerminalLog(engine_.log(), options_.debugLog, options_.debugFilter);
     std::string error;
     if (!window_.open(options_.width, options_.height, options_.fullscreen, &error)) {
         std::fprintf(stderr, "bowkeep: %s\n", error.c_str());
@@ -94,18 +92,12 @@ int DesktopApp::run(const SceneBuilder& build) {
         return 1;
     }
     audio_.open();
-    settings_ = openSettings(options_.settingsFile, engine_.log());
-    engine_.setSettings(settings_.get());
-    engine_.setAds(&ads_);
-    installPhysics(engine_, makeBulletWorld());
     DesktopPresenter presenter(renderer_, audio_);
     engine_.setPresenter(&presenter);
     updateSizes();
     presenter.setSize(drawW_, drawH_);
     gyro_.applyTo(engine_.input().gyro());
-    build(engine_);
-    // After the scene, which starts at the stored level: the flag overrides it.
-    if (options_.quality >= 0) engine_.services().quality.setLevel(options_.quality);
+    setUpGame(engine_, options_, services_, build);
 
     presenter_ = &presenter;
     if (!options_.script.empty()) {
@@ -164,7 +156,7 @@ int DesktopApp::runScript() {
         return drawn && writeScreenshot(renderer_, drawW_, drawH_, file, engine_.log());
     });
     int status = runner.run(in, options_.script);
-    settings_->commit();
+    services_.settings->commit();
     return status;
 }
 
@@ -235,7 +227,7 @@ void DesktopApp::updateGyro(float seconds) {
     if (controller_.active()) {
         turn = controller_.turn(seconds);
     } else {
-        float sens = settings_->hasKey(kSensitivityKey) ? settings_->getFloat(kSensitivityKey)
+        float sens = services_.settings->hasKey(kSensitivityKey) ? services_.settings->getFloat(kSensitivityKey)
                                                          : VirtualGyroscope::kDefaultSensitivity;
         Vector2 m = mapper_.takeMouseMotion();
         if (relative_) turn = {m.x * sens, -m.y * sens};

@@ -4,15 +4,15 @@
 
 namespace bk {
 
-void DesktopPresenter::present(Engine& engine) {
-    renderer_.render(engine.scene(), w_, h_, engine.services().quality);
+void DesktopPresenter::present(const FrameView& frame) {
+    renderer_.render(frame.scene, w_, h_, frame.quality);
     Vector3 pos;
     Quaternion rot;
-    if (const Camera* cam = Camera::main(engine.scene())) {
+    if (const Camera* cam = Camera::main(frame.scene)) {
         pos = cam->transform().position();
         rot = cam->transform().rotation();
     }
-    audio_.sync(engine.scene(), pos, rot);
+    audio_.sync(frame.scene, pos, rot);
 }
 
 }  // namespace bk

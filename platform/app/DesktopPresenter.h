@@ -10,7 +10,7 @@ namespace bk {
 class DesktopPresenter final : public Presenter {
 public:
     DesktopPresenter(GlRenderer& renderer, AlAudio& audio) : renderer_(renderer), audio_(audio) {}
-    void present(Engine& engine) override;
+    void present(const FrameView& frame) override;
     /// The drawable size in pixels for the next frames.
     void setSize(int w, int h) { w_ = w, h_ = h; }
 

@@ -2,12 +2,10 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/ads/AdService.h"
 #include "platform/app/App.h"
-#include "platform/app/Common.h"
+#include "platform/app/GameSetup.h"
 #include "platform/scene/Engine.h"
 #include "platform/script/ScriptRunner.h"
-#include "platform/storage/FileSettings.h"
 #include "platform/storage/Settings.h"
 
 namespace bk {
@@ -21,17 +19,8 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
         }
 
     Engine engine(options.seed);
-    attachTerminalLog(engine.log(), options.debugLog, options.debugFilter);
-    // Without a file of their own, headless runs keep settings in memory and leave the player's alone.
-    std::unique_ptr<Settings> settings = options.settingsFile.empty()
-                                             ? std::make_unique<MemorySettings>()
-                                             : openSettings(options.settingsFile, engine.log());
-    OfflineAds ads;
-    engine.setSettings(settings.get());
-    engine.setAds(&ads);
-    build(engine);
-    // After the scene, which starts at the stored level: the flag overrides it.
-    if (options.quality >= 0) engine.services().quality.setLevel(options.quality);
+    GameServices services;
+    setUpGame(engine, options, services, build);
 
     int status = 0;
     if (script.is_open()) {
@@ -41,7 +30,7 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
         for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.frame(options.dt);
     }
     // Operations a script calls after its last frame may still have changed something.
-    settings->commit();
+    services.settings->commit();
     return status;
 }
 

@@ -46,7 +46,7 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present(*this);
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality});
     if (services_.settings) services_.settings->commit();
 }
 

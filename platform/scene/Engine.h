@@ -17,11 +17,19 @@ public:
     virtual void simulate(Engine& engine) = 0;
 };
 
+/// What a backend draws and plays at the end of a frame: the scene, the clock and the quality
+/// level, to read and never to change.
+struct FrameView {
+    const Scene& scene;
+    const Time& time;
+    const QualitySettings& quality;
+};
+
 /// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
 class Presenter {
 public:
     virtual ~Presenter() = default;
-    virtual void present(Engine& engine) = 0;
+    virtual void present(const FrameView& frame) = 0;
 };
 
 /// One game world: services, the scene, and the frame that drives them.
