@@ -1,5 +1,7 @@
 #include "game/bow/Stick.h"
 
+#include "game/bow/ArrowKind.h"
+#include "game/bow/DrawRules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
@@ -8,7 +10,7 @@
 
 namespace bk {
 
-void Stick::Charged(float c) { charged = c * 0.5f + 1; }
+void Stick::Charged(float c) { charged = chargeForDraw(c); }
 
 float Stick::GetCharge() {
     float c = charged;
@@ -72,8 +74,7 @@ void Stick::onDisable() {
 
 void Stick::onTriggerEnter(Collider& other) {
     log().debug("0");
-    const std::string& name = gameObject().name();
-    if (name != "FlameArrow(Clone)" && name != "FlameArrow") return;
+    if (!isFireArrow(gameObject())) return;
     log().debug("1");
     GameObject& spill = other.gameObject();
     if (!spill.compareTag("Oil")) return;

@@ -11,7 +11,8 @@ class GameObject;
 class Stick final : public Behaviour {
     BK_COMPONENT(Stick)
 public:
-    /// The bow hands over the draw time (0.2 to 1 s) of a charged release; the charge becomes c × 0.5 + 1.
+    /// The bow hands over the draw time (0.2 to 1 s) of a charged release; the charge becomes
+    /// chargeForDraw(c) = c × 0.5 + 1.
     void Charged(float c);
     /// The charge carried to the target (1 to 1.5); reading it resets it to 1, so only the first caller gets the boost.
     float GetCharge();

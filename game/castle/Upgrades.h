@@ -65,7 +65,7 @@ private:
     bool pay(int price);
 
     int money = 0;         ///< money of this game, never negative
-    int Strength = 1;      ///< bow strength level, no upper limit
+    int Strength = 1;      ///< bow strength level; the bow's rules count at most kMaxBowLevel
     int FireRate = 1;      ///< bow fire-rate level, no upper limit
     int wallUpgrade = 1;   ///< the wall level that prices the next wall upgrade
 };

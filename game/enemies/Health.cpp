@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/bow/ArrowKind.h"
 #include "game/bow/Stick.h"
 #include "game/enemies/EnemyRules.h"
 #include "game/enemies/Fire.h"
@@ -74,7 +75,7 @@ void Health::onCollisionEnter(const Collision& c) {
         float charge = 1;
         if (auto* s = other.getComponent<Stick>()) charge = s->GetCharge();
         auto k = static_cast<EnemyKind>(kind);
-        bool fireArrow = !other.children().empty();
+        bool fireArrow = isFireArrow(other);
         health -= arrowDamage(k, charge, fireArrow);
         if (fireArrow && fireArrowIgnites(k))
             if (auto* f = gameObject().getComponent<Fire>()) f->setEnabled(true);

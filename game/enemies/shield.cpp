@@ -1,5 +1,6 @@
 #include "game/enemies/shield.h"
 
+#include "game/bow/ArrowKind.h"
 #include "game/bow/Stick.h"
 #include "game/enemies/EnemyRules.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,7 @@ void shield::onCollisionEnter(const Collision& c) {
     if (!c.gameObject || !c.gameObject->compareTag("Arrow")) return;
     float charge = 1;
     if (auto* s = c.gameObject->getComponent<Stick>()) charge = s->GetCharge();
-    bool fireArrow = !c.gameObject->children().empty();
+    bool fireArrow = isFireArrow(*c.gameObject);
     health -= shieldArrowDamage(charge, fireArrow);
     // Every fire arrow adds a flame, also on a shield that burns already.
     if (fireArrow) addFlame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/ArrowTemplates.h"
+#include "game/bow/ArrowKind.h"
 #include "game/bow/BowArrowNoRotate.h"
 #include "game/bow/Stick.h"
 #include "platform/physics/Physics.h"
@@ -102,6 +104,22 @@ TEST_F(ArrowTest, FireArrowLightsAnOilSpillAndAPlainOneDoesNot) {
     EXPECT_EQ(w.debugLines(), (std::vector<std::string>{"0", "0", "1", "2"}));
     EXPECT_TRUE(fireSpill->child(0)->activeSelf());
     EXPECT_NE(flame->getComponent<Rigidbody>(), nullptr) << "it flies on through the spill";
+}
+
+// Whether an arrow is a fire arrow is one rule: it carries a flame. Its name says nothing.
+TEST_F(ArrowTest, AFireArrowIsTheOneThatCarriesAFlame) {
+    test::TestWorld t(1, 1.0f / 60.0f, false);
+    EXPECT_FALSE(isFireArrow(*t.instantiate(arrowTemplate())));
+    EXPECT_TRUE(isFireArrow(*t.instantiate(flameArrowTemplate())));
+
+    GameObject& spill = w.create("Spill");
+    spill.setTag("Oil");
+    spill.addComponent<BoxCollider>().isTrigger = true;
+    w.create("Fire", &spill).setActive(false);
+    GameObject* renamed = launch("Arrow (2)", true);
+    w.frame();
+    Hooks::triggerEnter(*renamed->getComponent<Stick>(), *spill.getComponent<BoxCollider>());
+    EXPECT_TRUE(spill.child(0)->activeSelf());
 }
 
 struct RigCase {

@@ -45,5 +45,25 @@ TEST(BowRules, ReloadShrinksTowardsZeroWithoutReachingIt) {
     EXPECT_FLOAT_EQ(strengthForLevel(1000), 8060);
 }
 
+TEST(BowRules, LevelsPastAMillionCountAsAMillion) {
+    // 8 × level + 60 would overflow an int from level 268,435,449 on.
+    struct Case {
+        int level;
+        float strength, rate;
+    };
+    const Case cases[] = {
+        {1000000, 8000060, 0.5f / (1000003.0f / 6)},
+        {1000001, 8000060, 0.5f / (1000003.0f / 6)},
+        {2147483647, 8000060, 0.5f / (1000003.0f / 6)},
+        {0, 60, 1.0f},
+        {-3, 60, 1.0f},   // would divide by zero
+        {-2147483647 - 1, 60, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(strengthForLevel(c.level), c.strength) << c.level;
+        EXPECT_FLOAT_EQ(fireRateForLevel(c.level), c.rate) << c.level;
+    }
+}
+
 }  // namespace
 }  // namespace bk
