@@ -1,10 +1,12 @@
 # Bowkeep: `make play` builds and starts the game, `make test` builds and runs every test
 # (the normal build and the ASan+UBSan build). Both install what is missing first.
+# `make install` copies the game below PREFIX (DESTDIR honoured), `make deb` builds its Debian package.
 RELEASE := build/release
 ASAN    := build/asan
 JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
 
-.PHONY: all setup build asan play test bench clean
+.PHONY: all setup build asan play test bench install uninstall deb clean
 
 all: build
 
@@ -33,6 +35,18 @@ test: build asan
 
 bench: build
 	scripts/bench
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+# Removes what `make install` put below PREFIX (give the same PREFIX and DESTDIR).
+uninstall:
+	rm -rf "$(DESTDIR)$(PREFIX)/share/bowkeep" "$(DESTDIR)$(PREFIX)/share/doc/bowkeep"
+	rm -f "$(DESTDIR)$(PREFIX)/bin/bowkeep" "$(DESTDIR)$(PREFIX)/share/applications/bowkeep.desktop" \
+	  "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/bowkeep.png "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/scalable/apps/bowkeep.svg
+
+deb: build
+	cd $(RELEASE) && cpack
 
 clean:
 	rm -rf build

@@ -1,7 +1,6 @@
 // The bowkeep program: reads the command line, then runs the game in a window or headless.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/Flags.h"
@@ -16,9 +15,11 @@ int main(int argc, char** argv) {
         case bk::ParsedFlags::Bad: return 2;
         case bk::ParsedFlags::Run: break;
     }
-    if (std::error_code ec; !std::filesystem::is_directory(bk::assetDir(), ec))
-        std::fprintf(stderr, "bowkeep: warning: no game assets at %s (set BOWKEEP_ASSETS to their folder); "
-                             "the game runs without sounds, music, fonts and icons\n", bk::assetDir().c_str());
+    if (bk::assetDir().empty()) {
+        std::fprintf(stderr, "bowkeep: error: cannot find the game's assets; looked in %s. "
+                             "Set BOWKEEP_ASSETS to the folder that holds them.\n", bk::assetSearchDescription().c_str());
+        return 1;
+    }
     const bk::SceneOptions scene{.debugKeys = options.debugKeys, .autoplay = options.autoplay};
     if (options.headless) return bk::runHeadless(options, [&](bk::Engine& e) { bk::buildCastleScene(e, scene); });
 #ifdef BOWKEEP_HAS_DESKTOP

@@ -13,6 +13,7 @@
 #include "platform/app/GameSetup.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
+#include "platform/core/Paths.h"
 #include "platform/input/sdl/ControllerGyro.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/VirtualGyro.h"
@@ -87,6 +88,7 @@ int DesktopApp::run(const SceneBuilder& build) {
         return 1;
     }
     engine_.log().debug(std::string("graphics: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
+    if (!window_.setIcon(assetPath("icons/hicolor/128x128/apps/bowkeep.png"), &error)) engine_.log().warning(error);
     if (!renderer_.init(engine_.log(), &error)) {
         std::fprintf(stderr, "bowkeep: cannot set up drawing: %s\n", error.c_str());
         return 1;

@@ -1,5 +1,7 @@
 #include "platform/app/DesktopWindow.h"
 
+#include <stb_image.h>
+
 #include "platform/render/gl/GlApi.h"
 
 namespace bk {
@@ -51,6 +53,24 @@ bool DesktopWindow::open(int width, int height, bool fullscreen, std::string* er
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     description_ = std::string(gl.es ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " on " + (renderer ? renderer : "?");
     return true;
+}
+
+bool DesktopWindow::setIcon(const std::string& pngFile, std::string* error) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(pngFile.c_str(), &w, &h, &channels, 4);
+    if (!px) {
+        if (error) *error = "cannot read the window icon " + pngFile + " (" + stbi_failure_reason() + ")";
+        return false;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon);  // SDL copies the pixels
+        SDL_FreeSurface(icon);
+    } else if (error) {
+        *error = std::string("cannot make the window icon (") + SDL_GetError() + ")";
+    }
+    stbi_image_free(px);
+    return icon != nullptr;
 }
 
 void DesktopWindow::toggleFullscreen() {

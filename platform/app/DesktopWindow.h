@@ -15,6 +15,8 @@ public:
 
     /// Opens the window and loads the GL functions; false with `error` when it cannot.
     bool open(int width, int height, bool fullscreen, std::string* error);
+    /// Shows the picture in `pngFile` as the window's icon; false with `error` when it cannot be read.
+    bool setIcon(const std::string& pngFile, std::string* error);
     SDL_Window* window() const { return window_; }
     void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
     void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
