@@ -36,8 +36,11 @@ test: build asan
 bench: build
 	scripts/bench
 
+# The list cmake writes of what it installed is not kept: `sudo make install` would leave it
+# owned by root in the build folder, where later installs (the install test) must write it.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+	rm -f $(RELEASE)/install_manifest.txt
 
 # Removes what `make install` put below PREFIX (give the same PREFIX and DESTDIR).
 uninstall:

@@ -22,7 +22,8 @@ for f in bin/bowkeep share/bowkeep/sounds/click.ogg share/bowkeep/music/menu_the
 done
 desktop-file-validate "$usr/share/applications/bowkeep.desktop" || fail "bowkeep.desktop is not valid"
 
-# Runs the installed game for one frame from an empty folder, started through ${launch[@]};
+# Runs the installed game for one frame from an empty folder, with settings kept in the test's
+# folder, started through ${launch[@]};
 # $1 is BOWKEEP_ASSETS (or empty), the rest are extra flags. Leaves the exit status in $rc and
 # stderr in $root/err.
 mkdir "$root/elsewhere"
@@ -30,7 +31,7 @@ launch=()
 play() {
     local env=$1; shift
     rc=0
-    (cd "$root/elsewhere" && env -u BOWKEEP_ASSETS ${env:+BOWKEEP_ASSETS="$env"} \
+    (cd "$root/elsewhere" && env -u BOWKEEP_ASSETS ${env:+BOWKEEP_ASSETS="$env"} XDG_DATA_HOME="$root/data" \
         "${launch[@]}" "$usr/bin/bowkeep" --frames 1 "$@") >/dev/null 2>"$root/err" || rc=$?
 }
 quiet() {  # the run succeeded with no warning or error
@@ -43,8 +44,9 @@ quiet "the installed game did not run cleanly beside its assets"
 mkdir -p "$root/empty/sounds"
 play "$root/empty" --headless
 quiet "BOWKEEP_ASSETS was preferred to the assets beside the installed binary"
-# The window reads the fonts, the icon atlas and its own icon too.
-launch=(xvfb-run -a -s "-screen 0 640x480x24")
+# The window reads the fonts, the icon atlas and its own icon too. In sanitizer builds the
+# system's GL and D-Bus libraries keep a few bytes until exit, so leaks are not checked there.
+launch=(env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 640x480x24")
 play "" --window 640x480
 quiet "the installed game did not open its window cleanly"
 launch=()

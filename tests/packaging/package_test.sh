@@ -21,11 +21,12 @@ deb=("$root"/bowkeep_"$version"_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 needed=$(readelf -d "$build/bowkeep" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+resolved=$(ldd "$build/bowkeep")
 for lib in $needed; do
-    path=$(ldd "$build/bowkeep" | awk -v l="$lib" '$1 == l && $2 == "=>" { print $3; exit }')
+    path=$(awk -v l="$lib" '$1 == l && $2 == "=>" && !found { print $3; found = 1 }' <<<"$resolved")
     owner=
     for p in "$path" "/usr$path" "$(readlink -f "$path")"; do  # dpkg may know it by any of these
-        owner=$(dpkg -S "$p" 2>/dev/null | head -n1 | cut -d: -f1) && break
+        owner=$(dpkg -S "$p" 2>/dev/null | awk -F: 'NR == 1 { print $1 }') && break
     done
     [ -n "$owner" ] || fail "no package here owns $lib"
     grep -qxF "$owner" <<<"$names" || fail "Depends lacks $owner (for $lib): $depends"
