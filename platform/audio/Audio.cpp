@@ -69,22 +69,22 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path, bool stream,
     c->name = baseName(path);
     std::string err;
     bool ok = false;
+    int vorbisError = 0;
     if (path.size() > 4 && path.substr(path.size() - 4) == ".wav") {
         ok = loadWav(path, *c, err);
+    } else if (stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &vorbisError, nullptr)) {
+        // The length is the last page's sample position: no need to decode anything yet.
+        stb_vorbis_info info = stb_vorbis_get_info(v);
+        unsigned frames = stb_vorbis_stream_length_in_samples(v);
+        stb_vorbis_close(v);
+        c->channels = info.channels;
+        c->sampleRate = static_cast<int>(info.sample_rate);
+        c->length = static_cast<float>(frames) / static_cast<float>(c->sampleRate);
+        ok = frames > 0 && c->sampleRate > 0;
+        if (!ok) err = "empty OGG Vorbis file";
+        else if (!stream) c->decodePath = path;
     } else {
-        short* out = nullptr;
-        int ch = 0, rate = 0;
-        int frames = stb_vorbis_decode_filename(path.c_str(), &ch, &rate, &out);
-        if (frames > 0 && out) {
-            c->channels = ch;
-            c->sampleRate = rate;
-            c->length = static_cast<float>(frames) / static_cast<float>(rate);
-            if (!stream) c->samples.assign(out, out + static_cast<size_t>(frames) * static_cast<size_t>(ch));
-            ok = true;
-        } else {
-            err = "cannot read OGG Vorbis file";
-        }
-        std::free(out);
+        err = "cannot read OGG Vorbis file";
     }
     if (!ok) {
         if (error) *error = path + ": " + err;
@@ -92,6 +92,18 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path, bool stream,
     }
     if (stream) c->streamPath = path;
     return c;
+}
+
+const std::vector<int16_t>& AudioClip::pcm() const {
+    if (decodePath.empty()) return samples;
+    std::call_once(decodeOnce_, [this] {
+        short* out = nullptr;
+        int ch = 0, rate = 0;
+        int frames = stb_vorbis_decode_filename(decodePath.c_str(), &ch, &rate, &out);
+        if (frames > 0 && out) decoded_.assign(out, out + static_cast<size_t>(frames) * static_cast<size_t>(ch));
+        std::free(out);
+    });
+    return decoded_;
 }
 
 void AudioSource::play() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,28 @@
 
 namespace bk {
 
-/// A sound. Effects are decoded at load; music keeps its file and is streamed by the backend.
+/// A sound. Loading reads only a file's headers (length, rate, channels); an effect's samples are
+/// decoded the first time a backend asks for them, and music is streamed from its file.
 struct AudioClip {
     std::string name;
     float length = 0;                    ///< seconds
     int sampleRate = 44100, channels = 1;
-    std::vector<int16_t> samples;        ///< interleaved PCM when decoded
+    std::vector<int16_t> samples;        ///< interleaved PCM of a clip made in memory
     std::string streamPath;              ///< set for streamed clips (music)
+    std::string decodePath;              ///< OGG Vorbis file of an effect not decoded yet
 
-    /// Decodes an OGG Vorbis or 16-bit PCM WAV file; streamed clips only read the length.
-    /// Returns null (and sets error) when the file is missing or unreadable.
+    /// Interleaved PCM: `samples`, or the file's decoded on the first call (from any thread).
+    const std::vector<int16_t>& pcm() const;
+
+    /// Opens an OGG Vorbis or 16-bit PCM WAV file and reads its length. Returns null (and sets
+    /// error) when the file is missing or unreadable.
     static std::shared_ptr<AudioClip> load(const std::string& path, bool stream, std::string* error = nullptr);
     /// A silent clip of a given length (headless tests, missing files).
     static std::shared_ptr<AudioClip> silent(std::string name, float seconds);
+
+private:
+    mutable std::once_flag decodeOnce_;
+    mutable std::vector<int16_t> decoded_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

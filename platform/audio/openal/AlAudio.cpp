@@ -112,14 +112,16 @@ void AlAudio::releaseVoice(Voice& v) {
 }
 
 ALuint AlAudio::buffer(const ClipPtr& clip) {
-    if (!clip || clip->samples.empty()) return 0;
+    if (!clip) return 0;
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end() && !it->second.clip.expired()) return it->second.id;
     if (it != buffers_.end()) alDeleteBuffers(1, &it->second.id);
+    const std::vector<int16_t>& pcm = clip->pcm();
+    if (pcm.empty()) return 0;
     ALuint b = 0;
     alGenBuffers(1, &b);
-    alBufferData(b, clip->channels >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+    alBufferData(b, clip->channels >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->sampleRate);
     buffers_[clip.get()] = {clip, b};
     return b;
 }
