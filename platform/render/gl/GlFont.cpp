@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlFont.h"
 
+#include "platform/render/gl/GlTextures.h"
+
 #include <stb_truetype.h>
 
 #include <fstream>
@@ -66,15 +68,7 @@ bool GlFont::load(const std::string& path, std::string* error) {
                            static_cast<float>(c.x1) / kAtlas, static_cast<float>(c.y1) / kAtlas, c.xoff / kBake,
                            c.yoff / kBake, c.xoff2 / kBake, c.yoff2 / kBake, c.xadvance / kBake});
 
-    gl.GenTextures(1, &texture_);
-    gl.BindTexture(GL_TEXTURE_2D, texture_);
-    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
-    gl.GenerateMipmap(GL_TEXTURE_2D);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_ = GlTextures::uploadMipmapped(kAtlas, kAtlas, 1, atlas.data(), false);
     return true;
 }
 

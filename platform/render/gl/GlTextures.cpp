@@ -56,12 +56,34 @@ GlTextures::~GlTextures() {
 }
 
 GLuint GlTextures::upload(int w, int h, const unsigned char* rgba, bool repeat) {
+    return uploadMipmapped(w, h, 4, rgba, repeat);
+}
+
+GLuint GlTextures::uploadMipmapped(int w, int h, int channels, const unsigned char* pixels, bool repeat) {
+    const GLenum internal = channels == 1 ? GL_R8 : GL_RGBA8, format = channels == 1 ? GL_RED : GL_RGBA;
     GLuint id = 0;
     gl.GenTextures(1, &id);
     gl.BindTexture(GL_TEXTURE_2D, id);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    gl.GenerateMipmap(GL_TEXTURE_2D);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    std::vector<unsigned char> above(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * channels), below;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        // Odd sizes round down; the last row or column of the level above then repeats.
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * channels);
+        auto at = [&](int x, int y, int k) {
+            return static_cast<unsigned>(above[(static_cast<size_t>(std::min(y, h - 1)) * w + std::min(x, w - 1)) * channels + k]);
+        };
+        for (int y = 0; y < nh; ++y)
+            for (int x = 0; x < nw; ++x)
+                for (int k = 0; k < channels; ++k)
+                    below[(static_cast<size_t>(y) * nw + x) * channels + k] = static_cast<unsigned char>(
+                        (at(2 * x, 2 * y, k) + at(2 * x + 1, 2 * y, k) + at(2 * x, 2 * y + 1, k) + at(2 * x + 1, 2 * y + 1, k) + 2) / 4);
+        gl.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(internal), nw, nh, 0, format, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        w = nw;
+        h = nh;
+    }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
