@@ -60,6 +60,8 @@ public:
 private:
     /// One frame of the window: events, sizes, the virtual gyroscope, the engine's frame.
     void step(float seconds, DesktopPresenter& presenter);
+    /// Runs the game in the window until it quits or has run options_.frames.
+    int runLoop();
     /// Runs options_.script in the window, one fixed frame per script frame.
     int runScript();
     void pollEvents();
@@ -102,13 +104,14 @@ int DesktopApp::run(const SceneBuilder& build) {
     setUpGame(engine_, options_, services_, build);
 
     presenter_ = &presenter;
-    if (!options_.script.empty()) {
-        int status = runScript();
-        setRelative(false);
-        engine_.setPresenter(nullptr);
-        return status;
-    }
+    int status = options_.script.empty() ? runLoop() : runScript();
+    engine_.log().debug(std::to_string(window_.presented()) + " frames shown");
+    setRelative(false);
+    engine_.setPresenter(nullptr);
+    return status;
+}
 
+int DesktopApp::runLoop() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int status = 0;
@@ -117,7 +120,7 @@ int DesktopApp::run(const SceneBuilder& build) {
         auto seconds = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         if (frame == 0) seconds = 1.0f / 60.0f;
-        step(seconds, presenter);
+        step(seconds, *presenter_);
         if (options_.frames > 0 && frame + 1 >= options_.frames) {
             if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, engine_.log()))
                 status = 1;
@@ -125,8 +128,6 @@ int DesktopApp::run(const SceneBuilder& build) {
         }
         window_.swap();
     }
-    setRelative(false);
-    engine_.setPresenter(nullptr);
     return status;
 }
 
@@ -148,7 +149,8 @@ int DesktopApp::runScript() {
     ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
     bool drawn = false;
     // The picture of a frame stays in the back buffer until the next frame begins, so a
-    // screenshot taken between frames shows the frame the script just ran.
+    // screenshot taken between frames shows the frame the script just ran; the last frame is
+    // shown when the script ends.
     runner.setFrameRunner([&] {
         if (drawn) window_.swap();
         step(options_.dt, *presenter_);
@@ -158,6 +160,7 @@ int DesktopApp::runScript() {
         return drawn && writeScreenshot(renderer_, drawW_, drawH_, file, engine_.log());
     });
     int status = runner.run(in, options_.script);
+    if (drawn) window_.swap();
     services_.settings->commit();
     return status;
 }

@@ -21,7 +21,13 @@ public:
     void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
     void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
     void toggleFullscreen();
-    void swap() { SDL_GL_SwapWindow(window_); }
+    /// Shows the frame drawn in the back buffer.
+    void swap() {
+        SDL_GL_SwapWindow(window_);
+        ++presented_;
+    }
+    /// Frames shown so far.
+    int presented() const { return presented_; }
     /// "OpenGL 3.3 core" or "OpenGL ES 3.0", with the driver's renderer string.
     const std::string& description() const { return description_; }
 
@@ -29,6 +35,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::string description_;
+    int presented_ = 0;
 };
 
 }  // namespace bk

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -36,21 +37,37 @@ Patch average(const unsigned char* px, int w, int h, float fx, float fy) {
     return p;
 }
 
-TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
+/// Runs the program in a 640x360 window on a script, under Xvfb or else SDL's offscreen driver,
+/// with its stderr going to `errFile`; false when neither could open a GL window.
+bool runInWindow(const std::string& script, const std::string& extra, const std::string& errFile) {
     std::string bin = BOWKEEP_PROGRAM;
-    ASSERT_TRUE(std::filesystem::exists(bin)) << "the program under test is missing: " << bin;
+    EXPECT_TRUE(std::filesystem::exists(bin)) << "the program under test is missing: " << bin;
+    // In sanitizer builds the system's GL and D-Bus libraries keep a few bytes until exit;
+    // the program's own memory is checked by the other tests.
+    std::string args = std::string(" env ASAN_OPTIONS=detect_leaks=0 \"") + bin + "\" --window 640x360 --script \"" + script +
+                       "\" --settings \"" + testing::TempDir() + "bowkeep_shot_settings.json\" " + extra + " 2>\"" +
+                       errFile + "\"";
+    int rc = -1;
+    if (onPath("xvfb-run") && onPath("Xvfb")) rc = std::system(("xvfb-run -a -s \"-screen 0 1280x720x24\"" + args).c_str());
+    if (rc != 0) rc = std::system(("SDL_VIDEODRIVER=offscreen" + args).c_str());
+    return rc == 0;
+}
+
+TEST(ScreenshotTest, AScriptShowsEveryFrameItRuns) {
+    std::string script = testing::TempDir() + "bowkeep_count.txt", err = testing::TempDir() + "bowkeep_count.err";
+    std::ofstream(script) << "frames 1\nframes 2\n";
+    if (!runInWindow(script, "--debug-log", err)) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+    std::ifstream in(err);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("3 frames shown"), std::string::npos) << text;
+}
+
+TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     std::string shot = testing::TempDir() + "bowkeep_shot.png", script = testing::TempDir() + "bowkeep_shot.txt";
     std::remove(shot.c_str());
     // The phone tilted 30 degrees forward from upright: AngleAxis(60, device x).
     std::ofstream(script) << "gyro attitude 0.5 0 0 0.8660254\nframes 20\nscreenshot \"" << shot << "\"\n";
-    // In sanitizer builds the system's GL and D-Bus libraries keep a few bytes until exit;
-    // the program's own memory is checked by the other tests.
-    std::string args = std::string(" env ASAN_OPTIONS=detect_leaks=0 \"") + bin + "\" --window 640x360 --script \"" + script +
-                       "\" --settings \"" + testing::TempDir() + "bowkeep_shot_settings.json\" 2>/dev/null";
-    int rc = -1;
-    if (onPath("xvfb-run") && onPath("Xvfb")) rc = std::system(("xvfb-run -a -s \"-screen 0 1280x720x24\"" + args).c_str());
-    if (rc != 0) rc = std::system(("SDL_VIDEODRIVER=offscreen" + args).c_str());
-    if (rc != 0) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+    if (!runInWindow(script, "", "/dev/null")) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
 
     int w = 0, h = 0, ch = 0;
     unsigned char* px = stbi_load(shot.c_str(), &w, &h, &ch, 3);
