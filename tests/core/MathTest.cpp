@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 
@@ -32,6 +35,23 @@ TEST(Math, EulerAnglesTurnForwardAsTheConventionSays) {
         expectVec(Quaternion::euler(c.euler) * Vector3::forward(), c.forward);
     // Roll comes first: a roll of 90 turns up (+y) to -x, then a heading of 90 turns -x to +z.
     expectVec(Quaternion::euler(0, 90, 90) * Vector3::up(), {0, 0, 1});
+}
+
+// The Euler rotation is the product of its three turns to the last bit, zero and negative-zero
+// angles included, so a faster way of working it out never changes what a scripted run prints.
+TEST(Math, EulerAnglesAreTheProductOfTheirThreeTurnsExactly) {
+    const float angles[] = {0.0f, -0.0f, 90, -90, 180, 33.3f, -127.5f, 359.99f, 1e-7f};
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : angles) {
+                Quaternion turns = Quaternion::angleAxis(y, Vector3::up()) * Quaternion::angleAxis(x, Vector3::right()) *
+                                   Quaternion::angleAxis(z, Vector3::forward());
+                Quaternion q = Quaternion::euler(x, y, z);
+                for (auto [a, b] : {std::pair{q.x, turns.x}, {q.y, turns.y}, {q.z, turns.z}, {q.w, turns.w}}) {
+                    EXPECT_EQ(a, b) << x << " " << y << " " << z;
+                    EXPECT_EQ(std::signbit(a), std::signbit(b)) << x << " " << y << " " << z;
+                }
+            }
 }
 
 TEST(Math, EulerAnglesReadBackInZeroTo360) {
