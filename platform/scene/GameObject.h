@@ -113,6 +113,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t serial_ = 0;   ///< the scene's count of objects made when this one was
 };
 
 }  // namespace bk

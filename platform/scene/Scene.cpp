@@ -25,7 +25,9 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto g = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *g;
     registerObject(ref);
+    ref.serial_ = nextSerial_++;
     objects_.push_back(std::move(g));
+    serials_.push_back(ref.serial_);
     touch();
     if (parent) {
         ref.parent_ = parent;
@@ -90,6 +92,7 @@ GameObject* Scene::instantiate(const Template& t, GameObject* parent) {
 void Scene::markDestroyed(GameObject& g) {
     if (g.destroyed_) return;
     g.destroyed_ = true;
+    destroyedObjects_.push_back(&g);
     registry_.invalidate(g.handle_);
     for (auto& c : g.components_) {
         if (c->destroyed_) continue;
@@ -122,12 +125,38 @@ void Scene::flushDestroyed() {
     anyDestroyed_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroyed(); });
     std::erase_if(ticking_, [](Component* c) { return c->isDestroyed(); });
-    for (auto& g : objects_)
-        if (!g->destroyed_) std::erase_if(g->components_, [](auto& c) { return c->destroyed_; });
+    // Only what was destroyed is visited: a thousand live objects cost nothing here.
+    for (Component* c : destroyedComponents_) {
+        GameObject& owner = c->gameObject();
+        if (!owner.destroyed_) std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
+    }
     destroyedComponents_.clear();
-    for (auto& g : objects_)
-        if (g->destroyed_ && g->parent_ && !g->parent_->destroyed_) std::erase(g->parent_->children_, g.get());
-    std::erase_if(objects_, [](auto& g) { return g->destroyed_; });
+    std::vector<uint64_t> gone;
+    gone.reserve(destroyedObjects_.size());
+    for (GameObject* g : destroyedObjects_) {
+        if (g->parent_ && !g->parent_->destroyed_) std::erase(g->parent_->children_, g);
+        gone.push_back(g->serial_);
+    }
+    destroyedObjects_.clear();
+    if (gone.empty()) return;
+    // One pass from the first object to go, keeping the others in creation order.
+    std::sort(gone.begin(), gone.end());
+    size_t out = static_cast<size_t>(std::lower_bound(serials_.begin(), serials_.end(), gone.front()) - serials_.begin());
+    auto next = gone.begin();
+    for (size_t in = out; in < objects_.size(); ++in) {
+        if (next != gone.end() && serials_[in] == *next) {
+            ++next;
+            objects_[in].reset();
+            continue;
+        }
+        if (out != in) {
+            objects_[out] = std::move(objects_[in]);
+            serials_[out] = serials_[in];
+        }
+        ++out;
+    }
+    objects_.resize(out);
+    serials_.resize(out);
 }
 
 std::vector<GameObject*> Scene::findGameObjectsWithTag(std::string_view tag) const {

@@ -125,11 +125,14 @@ private:
     Services* services_;
     Registry registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<uint64_t> serials_;   ///< objects_'s serials, ascending: found without reading the objects
+    uint64_t nextSerial_ = 0;
     std::vector<Behaviour*> behaviours_;
     std::vector<Component*> ticking_;
     std::unordered_map<std::type_index, std::vector<Component*>> live_;
     std::vector<GameObject*> pendingLive_;
-    std::vector<Component*> destroyedComponents_;
+    std::vector<Component*> destroyedComponents_;   ///< destroyed on their own, their object not
+    std::vector<GameObject*> destroyedObjects_;     ///< every object destroyed, children included
     bool anyDestroyed_ = false;
     int building_ = 0;
     uint64_t version_ = 0;
