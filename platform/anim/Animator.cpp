@@ -51,11 +51,16 @@ int Animator::selectClip() const {
     return fallback;
 }
 
-GameObject* Animator::part(const std::string& path) {
-    auto it = parts_.find(path);
-    if (it != parts_.end() && it->second) return it->second.get();
+GameObject* Animator::part(size_t clip, size_t track) {
+    if (parts_.size() < clips.size()) parts_.resize(clips.size());
+    std::vector<FoundPart>& found = parts_[clip];
+    if (found.size() < clips[clip].tracks.size()) found.resize(clips[clip].tracks.size());
+    FoundPart& f = found[track];
+    const std::string& path = clips[clip].tracks[track].part;
+    if (f.object && f.path == path) return f.object.get();
     GameObject* g = path.empty() ? &gameObject() : gameObject().find(path);
-    parts_[path] = g;
+    f.path = path;
+    f.object = g;
     return g;
 }
 
@@ -84,8 +89,9 @@ void Animator::advance(float dt) {
         if (blendTime > 0) blend_ = std::min(1.0f, blend_ + dt * speed / blendTime);
     }
     const AnimClip& clip = clips[static_cast<size_t>(current_)];
-    for (const AnimTrack& track : clip.tracks) {
-        GameObject* g = part(track.part);
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimTrack& track = clip.tracks[i];
+        GameObject* g = part(static_cast<size_t>(current_), i);
         if (!g) continue;
         AnimKey k = sampleTrack(track, time_);
         Transform& t = g->transform();

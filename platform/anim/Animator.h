@@ -69,10 +69,15 @@ public:
 private:
     void lateUpdate() override;
     int selectClip() const;
-    GameObject* part(const std::string& path);
+    GameObject* part(size_t clip, size_t track);
 
+    /// A track's part as last found, with the path it was found by.
+    struct FoundPart {
+        std::string path;
+        Ref<GameObject> object;
+    };
     std::map<std::string, bool> bools_;
-    std::map<std::string, Ref<GameObject>> parts_;
+    std::vector<std::vector<FoundPart>> parts_;   ///< by clip and track
     int current_ = -1;
     float time_ = 0, blend_ = 1;
 };
