@@ -6,7 +6,7 @@ ASAN    := build/asan
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 
-.PHONY: all setup build asan play test bench install uninstall deb clean
+.PHONY: all setup build asan play test bench soak install uninstall deb clean
 
 all: build
 
@@ -50,6 +50,12 @@ uninstall:
 
 deb: build
 	cd $(RELEASE) && cpack
+
+# The bot plays 30 rounds (continuing lost games) under the sanitizer build; `make test` plays 3.
+soak: asan
+	BOWKEEP_SOAK_ROUNDS=30 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
+
 
 clean:
 	rm -rf build

@@ -2,8 +2,10 @@
 
 #include "content/BowModels.h"
 #include "content/MeshBuilder.h"
+#include "content/OilTemplates.h"
 #include "game/bow/RotateOilArrow.h"
 #include "game/bow/Stick.h"
+#include "game/bow/oilSplat.h"
 #include "game/scenery/Destroy.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
@@ -89,10 +91,14 @@ Template flameArrowTemplate() {
 
 Template oilArrowTemplate() {
     MeshPtr mesh = arrowMesh(true);
-    return {"OilArrow", [mesh](GameObject& g) {
+    Template spill = oilSpillTemplate(), splash = oilSplashTemplate();
+    return {"OilArrow", [mesh, spill, splash](GameObject& g) {
                 arrowBody(g, false);
                 g.addComponent<MeshRenderer>().mesh = mesh;
                 g.addComponent<RotateOilArrow>();
+                auto& s = g.addComponent<oilSplat>();
+                s.oil = spill;
+                s.splatEffect = splash;
             }};
 }
 

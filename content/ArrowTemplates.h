@@ -7,7 +7,8 @@ namespace bk {
 Template arrowTemplate();
 /// The fire arrow "FlameArrow": the plain arrow with a burning "Flame" child.
 Template flameArrowTemplate();
-/// The oil arrow "OilArrow": rigid body, mesh with an oil pot, RotateOilArrow.
+/// The oil arrow "OilArrow": rigid body, mesh with an oil pot, RotateOilArrow, and oilSplat, which
+/// leaves an oil spill where it reaches the ground.
 Template oilArrowTemplate();
 
 /// Arrow flight, worked out for the tower: the arrow leaves 10 units in front of the camera at

@@ -20,6 +20,7 @@ void buildCastleScene(Engine& engine, const SceneOptions& options) {
     buildScenery(engine, refs);
     buildQualitySelector(engine, refs);
     buildAttackMarkers(engine.scene(), refs);
+    if (options.autoplay) buildAutoPlayer(engine, refs);
 }
 
 }  // namespace bk

@@ -50,6 +50,8 @@ void buildRoundScreens(Engine& engine, CastleRefs& refs);
 void buildChests(Engine& engine, CastleRefs& refs);
 /// The game over: the fade, the broken tower, the end camera and the prize-wheel screen.
 void buildGameOverView(Engine& engine, CastleRefs& refs);
+/// The bot that plays through the player's inputs (--autoplay).
+void buildAutoPlayer(Engine& engine, CastleRefs& refs);
 /// Until the start screen exists: round 1 starts after a short moment on the tower.
 void buildStandInStart(Engine& engine, CastleRefs& refs);
 

@@ -4,6 +4,7 @@
 
 #include "content/MeshBuilder.h"
 #include "content/Sounds.h"
+#include "game/bow/FlameDissappear.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Health.h"
 #include "game/enemies/Navigate.h"
@@ -71,6 +72,28 @@ GameObject& deathEffect(GameObject& root, float size) {
     ps.emitting = true;
     e.setActive(false);
     return e;
+}
+
+/// The dead body's flames, two objects directly on it that fade once it has died: the
+/// "Point light" dims out in well under a second, the "Particle System" shrinks away 2 s later.
+void deathFlames(GameObject& root, float size, std::vector<Ref<GameObject>>& effects) {
+    GameObject& light = part(root, "Point light", {0, size, 0}, nullptr);
+    auto& l = light.addComponent<Light>();
+    l.color = Color{1, 0.55f, 0.2f};
+    l.intensity = 3;
+    l.range = size * 8;
+    light.addComponent<FlameDissappear>();
+    light.setActive(false);
+    GameObject& fire = part(root, "Particle System", {0, size, 0}, nullptr);
+    ParticleSystem& ps = particles(fire, "fire", 18, 0.6f, size * 0.9f, Color{1, 0.7f, 0.25f, 1});
+    ps.endColor = Color{1, 0.15f, 0.05f, 0};
+    ps.endSize = size * 0.3f;
+    ps.shapeRadius = size * 0.6f;
+    ps.spread = 0.25f;
+    fire.addComponent<FlameDissappear>();
+    fire.setActive(false);
+    effects.push_back(&light);
+    effects.push_back(&fire);
 }
 
 Template sinkDust(float size) {
@@ -169,6 +192,7 @@ Collider& enemyBody(GameObject& g, const BodySetup& s, Health& h) {
     h.colliders = {c};
     h.deathSounds = {soundClip(s.deathSound, log)};
     h.deathEffects = {&deathEffect(g, s.effectSize)};
+    deathFlames(g, s.effectSize, h.deathEffects);
     h.dustSinkEffect = sinkDust(s.effectSize);
     return *c;
 }

@@ -135,8 +135,8 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
     pollEvents();
     updateSizes();
     presenter.setSize(drawW_, drawH_);
-    // A script sets the gyroscope itself; the mouse only aims in play.
-    if (options_.script.empty()) updateGyro(seconds);
+    // A script or the bot sets the gyroscope itself; the mouse only aims in play.
+    if (options_.script.empty() && !options_.autoplay) updateGyro(seconds);
     engine_.frame(seconds);
 }
 
