@@ -103,6 +103,7 @@ void BM_CastleFrame(benchmark::State& state) {
             const int level = static_cast<int>(state.range(0)), enemies = static_cast<int>(state.range(1));
             engine.services().quality.setLevel(level);
             buildCastleScene(engine);
+            engine.scene().findPath("StandInStart")->setActive(false);   // no round: only these enemies
             addEnemies(engine, enemies);
             VirtualGyroscope gyro;   // level along +z, tilted down onto the field
             gyro.turn(0, -18, 0);

@@ -47,10 +47,13 @@ Template oilSpillTemplate() {
                 r.mesh = pool;
                 r.castShadows = false;
                 r.material().color = Color{1, 1, 1, 0.92f};
-                auto& box = g.addComponent<BoxCollider>();
-                box.isTrigger = true;
-                box.size = {2 * kRadius, 6 / kFull, 2 * kRadius};
-                box.center = {0, 2 / kFull, 0};
+                // A ball round the pool's middle: where it meets the ground it is the pool, and
+                // against the enemies' capsules it is the cheapest volume to test.
+                auto& ball = g.addComponent<CapsuleCollider>();
+                ball.isTrigger = true;
+                ball.radius = kRadius;
+                ball.height = 2 * kRadius;
+                ball.direction = 1;
                 g.addComponent<oil>();
                 g.addComponent<oilPosition>();
                 g.addComponent<OilScale>();

@@ -126,8 +126,9 @@ void AutoPlayer::fight() {
     // The live enemy nearest to a wall section (or to the tower once its wall is down).
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (GameObject* e : scene().findGameObjectsWithTag("Enemy")) {
-        if (!e->getComponent<Navigate>()) continue;
+    for (Navigate* n : scene().live<Navigate>()) {
+        GameObject* e = &n->gameObject();
+        if (!e->compareTag("Enemy")) continue;
         const Vector3 p = e->transform().position();
         float near = std::sqrt(p.x * p.x + p.z * p.z);
         for (const Ref<GameObject>& w : walls)

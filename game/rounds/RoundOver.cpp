@@ -28,8 +28,10 @@ void setInteractable(const Ref<GameObject>& g, bool i) {
 }  // namespace
 
 void RoundOver::update() {
-    for (GameObject* e : scene().findGameObjectsWithTag("Enemy"))
-        if (e->getComponent<Navigate>()) return;   // a live enemy holds the round
+    // A live enemy (one that still has its Navigate) holds the round. The scene's list of live
+    // Navigate behaviours holds exactly those, without a walk over every object each frame.
+    for (Navigate* n : scene().live<Navigate>())
+        if (n->gameObject().compareTag("Enemy")) return;
     if (EndOfRoundUI && EndOfRoundUI->activeSelf()) return;
     resetTimer -= time().deltaTime();
     if (resetTimer > 0) return;
