@@ -57,11 +57,16 @@ ParticleSystem& particles(GameObject& g, const char* texture, float rate, float 
     return ps;
 }
 
+void sizeDust(ParticleSystem& ps, float size) {
+    ps.startSize = size;
+    ps.endSize = size * 1.8f;
+    ps.shapeRadius = size * 0.6f;
+}
+
 /// Dust at the feet while walking (Navigate sets its rate to 8 or 0).
 GameObject& dust(GameObject& root, Vector3 local, float size) {
     GameObject& d = part(root, "Dust", local, nullptr);
-    ParticleSystem& ps = particles(d, "dust", 8, 1.2f, size, Color{0.72f, 0.63f, 0.5f, 0.7f});
-    ps.shapeRadius = size * 0.6f;
+    sizeDust(particles(d, "dust", 8, 1.2f, size, Color{0.72f, 0.63f, 0.5f, 0.7f}), size);
     return d;
 }
 

@@ -27,6 +27,8 @@ MeshRenderer& addRenderer(GameObject& g, MeshPtr mesh);
 GameObject& part(GameObject& parent, const char* name, Vector3 local, MeshPtr mesh);
 /// A particle system with the look the enemies' effects share (fire and sparks glow).
 ParticleSystem& particles(GameObject& g, const char* texture, float rate, float life, float size, Color c);
+/// Sets a dust effect's particle size and the radius it starts them in.
+void sizeDust(ParticleSystem& ps, float size);
 /// Dust at the feet while walking (Navigate sets its rate to 8 or 0).
 GameObject& dust(GameObject& root, Vector3 local, float size);
 /// A burst of smoke and sparks, inactive until the death.

@@ -156,7 +156,12 @@ Template horseTemplate() {
                         if (clip.name == "walk") e.call = {};   // the hooves make no footsteps here
                 }
                 g.getComponent<Navigate>()->Horse = &horse;
-                g.getComponent<Navigate>()->Dust = {&dust(g, {0, -12.8f, 0}, 2.5f)};
+                // The rider's own dust, made for a soldier's feet, goes down to the hooves: one
+                // dust for the walking horse, none at the seat.
+                GameObject* hooves = g.find("Dust");
+                hooves->transform().setLocalPosition({0, -12.8f, 0});
+                sizeDust(*hooves->getComponent<ParticleSystem>(), 2.5f);
+                g.getComponent<Navigate>()->Dust = {hooves};
                 g.getComponent<Health>()->horse = &horse;
                 auto* cc = g.getComponent<CapsuleCollider>();
                 cc->center = {0, 2.5f, 0};

@@ -50,7 +50,9 @@ void Health::update() {
         scene().destroy(&gameObject());
         return;
     }
-    if (y <= 0 && !dustEffect) {
+    // Only a dead body sinking raises this dust: a catapult or a dragon whose first update runs
+    // before its Navigate has lifted it from the spawn point's ground stands at 0 too.
+    if (y <= 0 && !dustEffect && noHealth) {
         dustEffect = true;
         if (dustSinkEffect.valid()) scene().instantiate(dustSinkEffect, &gameObject());
     }

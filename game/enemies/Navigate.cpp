@@ -235,6 +235,8 @@ void Navigate::update() {
     if (rb) rb->setVelocity({});
 }
 
+void Navigate::onDisable() { setDust(0); }
+
 void Navigate::onCollisionEnter(const Collision& c) {
     if (!c.gameObject || !c.collider) return;
     bool deadEnemy = c.gameObject->compareTag("Enemy") && !c.gameObject->getComponent<Navigate>();

@@ -40,6 +40,8 @@ public:
 private:
     void start() override;
     void update() override;
+    /// A dead (its Navigate destroyed) or disabled enemy walks no more: its dust stops.
+    void onDisable() override;
     void onCollisionEnter(const Collision& c) override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
