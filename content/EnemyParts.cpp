@@ -3,10 +3,12 @@
 #include <string>
 
 #include "content/MeshBuilder.h"
+#include "content/SoundTemplates.h"
 #include "content/Sounds.h"
 #include "game/bow/FlameDissappear.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Health.h"
+#include "game/enemies/HitSpark.h"
 #include "game/enemies/Navigate.h"
 #include "game/scenery/ParticalDestroy.h"
 #include "platform/anim/Animator.h"
@@ -199,6 +201,10 @@ Collider& enemyBody(GameObject& g, const BodySetup& s, Health& h) {
     h.deathEffects = {&deathEffect(g, s.effectSize)};
     deathFlames(g, s.effectSize, h.deathEffects);
     h.dustSinkEffect = sinkDust(s.effectSize);
+    auto& spark = g.addComponent<HitSpark>();
+    spark.spark = hitSparkTemplate();
+    spark.SoundPlayer = soundPlayerTemplate();
+    spark.hitSound = soundClip("arrow_hit", log);
     return *c;
 }
 
@@ -269,6 +275,23 @@ Template flameTemplate(float size) {
                 l.color = Color{1, 0.55f, 0.2f};
                 l.intensity = 2.5f;
                 l.range = size * 6;
+            }};
+}
+
+Template hitSparkTemplate() {
+    return {"HitSpark", [](GameObject& g) {
+                // A bright flash of sparks thrown out from where the arrow went in, over in a
+                // third of a second; big enough to catch the eye from the tower 150 units away.
+                ParticleSystem& ps = particles(g, "spark", 0, 0.35f, 2.2f, Color{1, 0.9f, 0.45f, 1});
+                ps.endColor = Color{1, 0.45f, 0.1f, 0};
+                ps.endSize = 0.6f;
+                ps.worldSpace = false;
+                ps.shapeRadius = 0.4f;
+                ps.startSpeed = 9;
+                ps.spread = 1;
+                ps.emitting = false;
+                ps.emit(24);
+                g.addComponent<ParticalDestroy>();
             }};
 }
 

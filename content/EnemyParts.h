@@ -65,6 +65,8 @@ MeshPtr shifted(MeshPtr m, float dy);
 
 /// Burning flames with their light, for shields and catapults.
 Template flameTemplate(float size);
+/// A short flash of sparks at an arrow's hit on an enemy; removes itself.
+Template hitSparkTemplate();
 /// A one-off burst of particles where a shot lands.
 Template impact(const char* name, const char* texture, Color c, float size);
 
