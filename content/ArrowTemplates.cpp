@@ -35,12 +35,16 @@ void arrowBody(GameObject& g, bool withStick) {
     capsule.height = 1.3f;
     capsule.direction = 2;
     auto& trail = g.addComponent<TrailRenderer>();
-    // Wide and bright enough to follow from the tower: a flying arrow is seen almost end-on.
-    trail.time = 0.4f;
-    trail.startWidth = 0.3f;
-    trail.endWidth = 0;
-    trail.startColor = Color{1, 1, 1, 0.7f};
-    trail.endColor = Color{1, 1, 1, 0};
+    // From the tower a flying arrow is seen almost end-on, a few pixels under the crosshair: the
+    // trail draws the last 1.2 s of its arc, warm against the grass and the sky and never thinner
+    // than five pixels, so the shot can be followed as it drops away and its arc learnt; from the
+    // side it stays a thin streak.
+    trail.time = 1.2f;
+    trail.startWidth = 0.25f;
+    trail.endWidth = 0.05f;
+    trail.minPixelWidth = 5;
+    trail.startColor = Color{1, 0.9f, 0.5f, 1};
+    trail.endColor = Color{1, 0.6f, 0.2f, 0};
     g.addComponent<Stick>();
 }
 

@@ -128,6 +128,7 @@ class TrailRenderer final : public Component {
 public:
     float time = 0.3f;              ///< seconds a point stays
     float startWidth = 0.1f, endWidth = 0;
+    float minPixelWidth = 0;        ///< drawn at least this many pixels wide, however far from the camera
     Color startColor = Color::white(), endColor = Color{1, 1, 1, 0};
     struct Point {
         Vector3 position;

@@ -124,10 +124,14 @@ void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned ma
         auto side = [&](size_t i) {
             size_t a = i == 0 ? 0 : i - 1, b = i + 1 < tr->points.size() ? i + 1 : i;
             Vector3 dir = tr->points[b].position - tr->points[a].position;
-            Vector3 s = Vector3::cross(dir, tr->points[i].position - v.eye).normalized();
+            const Vector3 toPoint = tr->points[i].position - v.eye;
+            Vector3 s = Vector3::cross(dir, toPoint).normalized();
             float f = tr->time > 0 ? std::min(tr->points[i].age / tr->time, 1.0f) : 1.0f;
-            return std::pair{s * ((tr->startWidth + (tr->endWidth - tr->startWidth) * f) * 0.5f),
-                             Color::lerp(tr->startColor, tr->endColor, f)};
+            float width = tr->startWidth + (tr->endWidth - tr->startWidth) * f;
+            // A pixel spans 2 × depth × tan(fov / 2) / height of the world at this depth.
+            const float depth = std::max(Vector3::dot(toPoint, v.forward), 0.0f);
+            width = std::max(width, tr->minPixelWidth * 2 * depth * v.tanY / v.pixelsHigh);
+            return std::pair{s * (width * 0.5f), Color::lerp(tr->startColor, tr->endColor, f)};
         };
         for (size_t i = 0; i + 1 < tr->points.size(); ++i) {
             auto [s0, c0] = side(i);

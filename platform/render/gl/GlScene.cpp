@@ -111,6 +111,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     v.forward = q * Vector3::forward();
     v.aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
     v.tanY = std::tan(camera.fieldOfView * 3.14159265f / 360.0f);
+    v.pixelsHigh = h > 0 ? static_cast<float>(h) : 1.0f;
     v.viewProj = Mat4::perspective(camera.fieldOfView, v.aspect, camera.nearClip, camera.farClip) * Mat4::view(v.eye, q);
 
     gatherLights(scene, v, detail);

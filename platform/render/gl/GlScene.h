@@ -54,6 +54,7 @@ private:
         Mat4 viewProj;
         Vector3 eye, right, up, forward;
         float tanY, aspect;
+        float pixelsHigh = 1;   ///< the viewport's height in pixels
     };
     /// Finds the sun and the nearest flames of this frame.
     void gatherLights(const Scene& scene, const View& v, const RenderDetail& detail);
