@@ -1,12 +1,16 @@
 # Bowkeep: `make play` builds and starts the game, `make test` builds and runs every test
-# (the normal build and the ASan+UBSan build). Both install what is missing first.
+# (the normal build, the ASan+UBSan build and a short run of the fuzz targets). Both install
+# what is missing first.
 # `make install` copies the game below PREFIX (DESTDIR honoured), `make deb` builds its Debian package.
 RELEASE := build/release
 ASAN    := build/asan
+FUZZ    := build/fuzz
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
+# make fuzz runs each fuzz target this long (seconds); make test runs a short fixed number of inputs.
+FUZZ_SECONDS ?= 300
 
-.PHONY: all setup build asan play test bench soak install uninstall deb clean
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak install uninstall deb clean
 
 all: build
 
@@ -25,13 +29,24 @@ build: setup $(RELEASE)/build.ninja
 asan: setup $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
+# The fuzz targets are built with clang (libFuzzer) in a build of their own.
+$(FUZZ)/build.ninja: | setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOWKEEP_FUZZ=ON
+
+fuzz-build: setup $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+
+fuzz: fuzz-build
+	scripts/fuzz $(FUZZ) seconds $(FUZZ_SECONDS)
+
 play: build
 	$(RELEASE)/bowkeep $(ARGS)
 
-test: build asan
+test: build asan fuzz-build
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	scripts/fuzz $(FUZZ) runs 20000
 
 bench: build
 	scripts/bench
