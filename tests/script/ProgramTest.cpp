@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/Log.h"
+#include "platform/storage/FileSettings.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -200,6 +203,21 @@ TEST_F(ProgramTest, HeadlessRunsKeepSettingsOnlyInTheirOwnFile) {
     r = run("--headless --settings '" + settings + "' --script '" + script + "'");
     EXPECT_EQ(r.out, "25\n");
     EXPECT_EQ(r.err, "");
+}
+
+// A second game on the same file (here the test holds it) reads it but writes nothing; the first
+// game's file is left exactly as it was.
+TEST_F(ProgramTest, ASecondGameOnOneSettingsFileKeepsItsChangesInMemory) {
+    std::string settings = (dir / "shared.json").string();
+    std::ofstream(settings) << "{\"coins\": 25}";
+    bk::Log log;
+    bk::FileSettings first(settings, log);
+    std::string script = file("spend.txt", "setting coins\nsetting coins 3\nframes 2\nsetting coins\n");
+    Result r = run("--headless --settings '" + settings + "' --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "25\n3\n");
+    EXPECT_NE(r.err.find("warning: another game is using the settings file " + settings), std::string::npos) << r.err;
+    EXPECT_EQ(read(settings), "{\"coins\": 25}");
 }
 
 }  // namespace
