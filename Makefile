@@ -61,6 +61,7 @@ install: build
 uninstall:
 	rm -rf "$(DESTDIR)$(PREFIX)/share/bowkeep" "$(DESTDIR)$(PREFIX)/share/doc/bowkeep"
 	rm -f "$(DESTDIR)$(PREFIX)/bin/bowkeep" "$(DESTDIR)$(PREFIX)/share/applications/bowkeep.desktop" \
+	  "$(DESTDIR)$(PREFIX)/share/man/man6/bowkeep.6.gz" \
 	  "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/bowkeep.png "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/scalable/apps/bowkeep.svg
 
 deb: build

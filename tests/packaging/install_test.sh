@@ -3,10 +3,11 @@
 # the installed game from another folder with no source tree in reach: it must find every asset
 # beside itself, fall back to BOWKEEP_ASSETS, and stop with a clear error when neither holds them.
 # Last, `make uninstall` must take away every file the install put there.
-# usage: install_test.sh BUILD_DIR SOURCE_DIR
+# usage: install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -17,10 +18,11 @@ for f in bin/bowkeep share/bowkeep/sounds/click.ogg share/bowkeep/music/menu_the
     share/bowkeep/fonts/Klaudia-Bold.ttf share/bowkeep/icons/icons.png share/applications/bowkeep.desktop \
     share/icons/hicolor/16x16/apps/bowkeep.png share/icons/hicolor/48x48/apps/bowkeep.png \
     share/icons/hicolor/256x256/apps/bowkeep.png share/icons/hicolor/scalable/apps/bowkeep.svg \
-    share/doc/bowkeep/ASSETS.md share/doc/bowkeep/Klaudia-Bold.LICENSE.txt; do
+    share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz share/doc/bowkeep/Klaudia-Bold.LICENSE.txt; do
     [ -s "$usr/$f" ] || fail "the install has no $f"
 done
 desktop-file-validate "$usr/share/applications/bowkeep.desktop" || fail "bowkeep.desktop is not valid"
+[ "$("$usr/bin/bowkeep" --version)" = "bowkeep $version" ] || fail "the installed game is not version $version"
 
 # Runs the installed game for one frame from an empty folder, with settings kept in the test's
 # folder, started through ${launch[@]};

@@ -36,7 +36,7 @@ grep -qxF libgl1 <<<"$names" || fail "Depends lacks libgl1: $depends"
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$root/files"
 grep -v -e '^\./$' -e '^\./usr/' "$root/files" && fail "the package puts files outside /usr"
 for f in bin/bowkeep share/applications/bowkeep.desktop share/icons/hicolor/48x48/apps/bowkeep.png \
-    share/icons/hicolor/scalable/apps/bowkeep.svg share/doc/bowkeep/ASSETS.md \
+    share/icons/hicolor/scalable/apps/bowkeep.svg share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz \
     share/doc/bowkeep/AveriaSansGWF-Bold.LICENSE.txt share/bowkeep/sounds/click.ogg \
     share/bowkeep/music/battle.ogg share/bowkeep/fonts/AveriaSansGWF-Bold.ttf share/bowkeep/icons/icons.txt; do
     grep -qx "\./usr/$f" "$root/files" || fail "the package lacks /usr/$f"
