@@ -32,7 +32,7 @@ public:
     };
     std::vector<Watch> watches;   ///< (scene)
     float showTime = 2;           ///< seconds a marker stays after the last hit
-    float edgeMargin = 90;        ///< canvas units between a marker's centre and the screen's edge
+    float edgeMargin = 170;       ///< canvas units between a marker's centre and the screen's edge (clear of the bottom line of text)
 
     void inspect(Inspector& in) override;
 

@@ -52,7 +52,7 @@ TEST_F(AttackMarkersScene, AHitBehindShowsAtTheBottomEdgeForTwoSeconds) {
     GameObject& m = marker("WallMarkerD");
     ASSERT_TRUE(m.activeSelf());
     const auto* rt = m.getComponent<RectTransform>();
-    EXPECT_LT(rt->anchoredPosition.y, -500);   // the bottom of a 1080 × 1920 canvas, 90 in from the edge
+    EXPECT_LT(rt->anchoredPosition.y, -500);   // the bottom of a 1080 × 1920 canvas, 170 in from the edge
     EXPECT_NEAR(rt->anchoredPosition.x, 0, 1);
     EXPECT_FALSE(marker("WallMarkerU").activeSelf());
     w.seconds(1.9f);
