@@ -79,7 +79,7 @@ TEST_F(AttackMarkersScene, TheTowerHitShowsTowardsTheNearestAttacker) {
     w.frame();
     GameObject& m = marker("TowerMarker");
     ASSERT_TRUE(m.activeSelf());
-    EXPECT_LT(m.getComponent<RectTransform>()->anchoredPosition.x, -400);
+    EXPECT_NEAR(m.getComponent<RectTransform>()->anchoredPosition.x, -540 + 170, 1);   // the left edge, 170 in
 }
 
 }  // namespace
