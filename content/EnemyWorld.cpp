@@ -179,7 +179,7 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
     panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {860, 860});
     addImage(panel, {0.12f, 0.09f, 0.07f, 0.92f}).cornerRadius = 24;
     GameObject& title = scene.createObject("Title", &panel);
-    title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -90});
+    title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -40});   // clear of the volume label below
     auto& tt = title.addComponent<Text>();
     tt.text = "Options";
     tt.font = FontFace::Title;
