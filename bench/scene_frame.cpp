@@ -22,7 +22,7 @@
 #include "content/EnemyTemplates.h"
 #include "game/enemies/Navigate.h"
 #include "game/enemies/ShieldKnightGetWall.h"
-#include "platform/ads/AdService.h"
+#include "platform/ads/OfflineAds.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
 #include "platform/input/Input.h"

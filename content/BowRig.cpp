@@ -12,7 +12,7 @@
 #include "game/bow/OilArrowAmmo.h"
 #include "game/bow/Shoot.h"
 #include "game/castle/Upgrades.h"
-#include "game/flow/BowStartDisplay.h"
+#include "game/flow/BowSelectDisplay.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
@@ -54,7 +54,7 @@ HeldBow makeBow(Scene& scene, GameObject& bows, const char* name, BowKind kind) 
     addMesh(drawn, bowStringMesh(kind, true));
     GameObject& loose = scene.createObject("LooseString", &model);
     addMesh(loose, bowStringMesh(kind, false)).visible = false;
-    model.setActive(false);   // the start display shows the equipped one
+    model.setActive(false);   // the bows' display shows the equipped one
     return {&model, &drawn, &loose};
 }
 
@@ -149,7 +149,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     addMesh(nocked, arrowMesh(false));
     setLayer(bows, kBowLayer);
 
-    auto& display = bows.addComponent<BowStartDisplay>();
+    // The held bow follows the equipped one, also after a purchase in the store.
+    auto& display = bows.addComponent<BowSelectDisplay>();
     display.BowDefault = def.model;
     display.Bow1 = dark.model;
     display.Bow2 = cross.model;

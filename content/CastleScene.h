@@ -32,6 +32,7 @@ struct CastleRefs {
     Ref<GameObject> spawner;      ///< carries SpawnController; inactive until a game starts
     Ref<GameObject> endOfRound;   ///< the end-of-round screen with the purchases
     Ref<GameObject> moneyCounter; ///< the "Gold: " counter
+    Ref<GameObject> options;      ///< the options panel
 };
 
 /// Builds the whole game scene: terrain, castle, aiming rig, bows, UI, enemies and spawn points,

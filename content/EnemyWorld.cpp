@@ -197,6 +197,7 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
     });
     mp.volumeSlider = &slider;
     panel.setActive(false);
+    refs.options = &panel;
 
     if (!options.debugKeys) return;
     auto& key = music.addComponent<DebugPanelKey>();

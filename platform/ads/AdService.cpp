@@ -2,12 +2,6 @@
 
 namespace bk {
 
-void OfflineAds::poll() {
-    auto done = std::move(pending_);
-    pending_.clear();
-    for (auto& d : done) d(AdResult::Finished);
-}
-
 void ScriptedAds::show(const std::string&, std::function<void(AdResult)> done) {
     ++shown;
     pending_.push_back(std::move(done));

@@ -5,6 +5,8 @@
 
 namespace bk {
 
+struct Services;
+
 enum class AdResult { Finished, Skipped, Failed };
 
 /// Rewarded video adverts by placement name ("rewardedVideo").
@@ -15,20 +17,9 @@ public:
     virtual bool isReady(const std::string& placement) const = 0;
     /// Shows it; `done` runs once, on the main thread, at the start of a later frame.
     virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
-    /// Delivers finished adverts (the engine calls this at the start of every frame).
-    virtual void poll() {}
-};
-
-/// The built-in provider for builds without an advertising network: always ready, and a shown
-/// advert counts as watched to the end in the next frame.
-class OfflineAds final : public AdService {
-public:
-    bool isReady(const std::string&) const override { return true; }
-    void show(const std::string&, std::function<void(AdResult)> done) override { pending_.push_back(std::move(done)); }
-    void poll() override;
-
-private:
-    std::vector<std::function<void(AdResult)>> pending_;
+    /// Runs the provider's part of a frame: shows, counts down and delivers adverts (the engine
+    /// calls this at the start of every frame, after the clock has moved).
+    virtual void poll(Services&) {}
 };
 
 /// A provider driven by tests and scripts: readiness and the result are set by hand, and shown

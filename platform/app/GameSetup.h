@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/AdService.h"
+#include "platform/ads/OfflineAds.h"
 #include "platform/app/App.h"
 #include "platform/storage/Settings.h"
 

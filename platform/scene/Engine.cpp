@@ -20,7 +20,7 @@ void Engine::frame(float realSeconds) {
     Scene& scene = *scene_;
     services_.time.beginFrame(realSeconds);
     services_.input.beginFrame();
-    if (services_.ads) services_.ads->poll();
+    if (services_.ads) services_.ads->poll(services_);
 
     ui_.process(scene, services_.input);
 

@@ -1,4 +1,4 @@
-// The real program draws the castle from the tower under a virtual X server (or SDL's offscreen
+// The real program, started from its start screen, draws the castle from the tower under a virtual X server (or SDL's offscreen
 // driver), looking 30 degrees down: sky in a strip at the top, the ground, the up side's wall,
 // and the tower's own parapet at the bottom.
 #include <gtest/gtest.h>
@@ -65,8 +65,10 @@ TEST(ScreenshotTest, AScriptShowsEveryFrameItRuns) {
 TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     std::string shot = testing::TempDir() + "bowkeep_shot.png", script = testing::TempDir() + "bowkeep_shot.txt";
     std::remove(shot.c_str());
-    // The phone tilted 30 degrees forward from upright: AngleAxis(60, device x).
-    std::ofstream(script) << "gyro attitude 0.5 0 0 0.8660254\nframes 20\nscreenshot \"" << shot << "\"\n";
+    // From the start screen to the tower, the phone tilted 30 degrees forward from upright:
+    // AngleAxis(60, device x).
+    std::ofstream(script) << "gyro attitude 0.5 0 0 0.8660254\npress StartMenu/StartScreen/StartButton\nseconds 3\n"
+                          << "screenshot \"" << shot << "\"\n";
     if (!runInWindow(script, "", "/dev/null")) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
 
     int w = 0, h = 0, ch = 0;

@@ -1,0 +1,111 @@
+#include "content/CastleScene.h"
+#include "content/FlowScreens.h"
+#include "content/MenuParts.h"
+#include "game/flow/HowToPlay.h"
+#include "game/flow/Options.h"
+#include "game/flow/Pause.h"
+#include "platform/scene/Engine.h"
+
+namespace bk {
+
+namespace {
+
+struct HowToStep {
+    const char* name;
+    const char* icon;
+    const char* line;
+};
+constexpr HowToStep kSteps[4] = {
+    {"Draw", "bow", "Hold a finger on the screen to draw the bow, lift it to shoot. A longer draw hits harder."},
+    {"Aim", "crosshair", "Aim by turning the phone: the view follows it all the way round the tower."},
+    {"Arrows", "flaming_arrow", "Fire arrows set enemies ablaze; oil arrows spill oil that slows them and can burn."},
+    {"Upgrades", "upgrade", "Between rounds, spend gold on stronger and faster shots, walls, repairs and arrows."},
+};
+
+void buildHowToPlay(Scene& scene, FlowRefs& flow) {
+    GameObject& panel = menu::element(scene, "HowToPlay", *flow.screens, {0.5f, 0.5f}, {1040, 1040});
+    menu::backdrop(panel, menu::kPanel);
+    auto& how = panel.addComponent<HowToPlay>();
+    how.startScreen = flow.startScreen;
+    how.HowToPlayObj = &panel;
+    menu::text(scene, "Title", panel, "How to play", 100, {0.5f, 1}, {900, 130}, {0, -85}, FontFace::Title).color =
+        menu::kGold;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& row = menu::element(scene, kSteps[i].name, panel, {0.5f, 1}, {960, 150},
+                                        {0, -230.0f - 165.0f * static_cast<float>(i)});
+        menu::backdrop(row, {1, 1, 1, 0.06f}, 18);
+        GameObject& icon = menu::element(scene, "Picture", row, {0, 0.5f}, {130, 130}, {20, 0});
+        auto& img = icon.addComponent<Image>();
+        img.sprite = kSteps[i].icon;
+        img.color = {0.98f, 0.9f, 0.7f, 1};
+        img.raycastTarget = false;
+        Text& t = menu::text(scene, "Text", row, kSteps[i].line, 44, {0, 0.5f}, {770, 150}, {170, 0});
+        t.align = TextAlign::Left;
+    }
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 40},
+                 menu::call(how, &HowToPlay::ExitHowToPlay), 66);
+    panel.setActive(false);
+    if (GameObject* b = flow.startScreen->find("HowToPlayButton"))
+        b->getComponent<Button>()->addListener(menu::call(how, &HowToPlay::EnterHowToPlay));
+}
+
+void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
+    if (!refs.options) return;
+    GameObject& panel = *refs.options;
+    auto& options = panel.addComponent<Options>();
+    options.startScreen = flow.startScreen;
+    options.optionsObj = &panel;
+    // Taller than the slider needs: between the slider and the back button go the graphics
+    // quality's label and buttons.
+    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940};
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 50},
+                 menu::call(options, &Options::ExitOptions), 66);
+    if (GameObject* b = flow.startScreen->find("OptionsButton"))
+        b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
+}
+
+void buildPause(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
+    if (!refs.canvas) return;
+    GameObject& controls = menu::element(scene, "PauseControls", *refs.canvas, {0, 1}, {200, 200}, {130, -130});
+    GameObject& button = menu::element(scene, "PauseButton", controls, {0.5f, 0.5f}, {150, 150});
+    auto& img = button.addComponent<Image>();
+    img.sprite = "pause";
+    button.addComponent<Button>();
+
+    GameObject& panel = menu::element(scene, "PausePanel", *refs.canvas, {0.5f, 0.5f}, {0, 0});
+    panel.getComponent<RectTransform>()->stretch();
+    panel.addComponent<Image>().color = {0, 0, 0, 0.55f};
+    auto& catcher = panel.addComponent<Button>();
+    catcher.pressedColor = Color::white();
+    auto& pause = panel.addComponent<Pause>();
+    pause.pauseMenu = &panel;
+    pause.pauseObj = &button;
+    pause.mainCam = refs.mainCamera;
+    pause.tower = refs.tower;
+    catcher.addListener(menu::call(pause, &Pause::pausePanel));
+    button.getComponent<Button>()->addListener(menu::call(pause, &Pause::pauseActive));
+
+    GameObject& box = menu::element(scene, "Box", panel, {0.5f, 0.5f}, {700, 620});
+    menu::backdrop(box, menu::kPanel);
+    menu::text(scene, "Title", box, "Paused", 110, {0.5f, 1}, {600, 150}, {0, -110}, FontFace::Title).color = menu::kGold;
+    menu::button(scene, "ResumeButton", box, "Resume", {0.5f, 0.5f}, {460, 140}, {0, -10},
+                 menu::call(pause, &Pause::unpause), 80);
+    menu::button(scene, "QuitButton", box, "Quit the game", {0.5f, 0.5f}, {460, 140}, {0, -190},
+                 menu::call(pause, &Pause::quit), 64);
+    panel.setActive(false);
+    controls.setActive(false);   // shown while a round is played
+    flow.pauseControls = &controls;
+    flow.pauseButton = &button;
+    flow.pausePanel = &panel;
+}
+
+}  // namespace
+
+void buildMenuPanels(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
+    Scene& scene = engine.scene();
+    buildHowToPlay(scene, flow);
+    buildOptions(scene, refs, flow);
+    buildPause(scene, refs, flow);
+}
+
+}  // namespace bk

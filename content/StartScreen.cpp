@@ -1,0 +1,96 @@
+#include "content/BowModels.h"
+#include "content/CastleScene.h"
+#include "content/FlowScreens.h"
+#include "content/MenuParts.h"
+#include "game/flow/BowStartDisplay.h"
+#include "game/flow/StartCamMovement.h"
+#include "game/flow/StartGame.h"
+#include "game/flow/quitButton.h"
+#include "platform/render/Components.h"
+#include "platform/scene/Engine.h"
+
+namespace bk {
+
+GameObject& displayBow(Scene& scene, GameObject& parent, const char* name, BowKind kind);
+
+GameObject& displayBow(Scene& scene, GameObject& parent, const char* name, BowKind kind) {
+    GameObject& model = scene.createObject(name, &parent);
+    auto& body = model.addComponent<MeshRenderer>();
+    body.mesh = bowBodyMesh(kind);
+    body.castShadows = false;
+    GameObject& string = scene.createObject("String", &model);
+    auto& s = string.addComponent<MeshRenderer>();
+    s.mesh = bowStringMesh(kind, false);
+    s.castShadows = false;
+    model.setActive(false);
+    return model;
+}
+
+namespace {
+constexpr BowKind kKinds[5] = {BowKind::Default, BowKind::DarkWood, BowKind::Crossbow, BowKind::Banana, BowKind::Branch};
+constexpr const char* kModelNames[5] = {"bowDefault", "bow1", "bow2", "bow3", "bowBranch"};
+}  // namespace
+
+void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
+    Scene& scene = engine.scene();
+
+    // The start camera circles the castle from the start point until the start button is pressed.
+    GameObject& cam = scene.createObject("StartCamera");
+    cam.transform().setPosition(StartCamMovement::kStartPoint);
+    cam.transform().lookAt({0, 0, 0});
+    auto& c = cam.addComponent<Camera>();
+    c.fieldOfView = 60;
+    c.farClip = 1500;
+    c.cullingMask = ~((1u << 8) | kStageLayers);
+    auto& move = cam.addComponent<StartCamMovement>();
+    move.Bows = refs.bows;
+    move.Cams = refs.aimRig;
+
+    GameObject& root = menu::canvas(scene, "StartMenu", 1);
+    auto& game = root.addComponent<StartGame>();
+    GameObject& screen = scene.createObject("StartScreen", &root);
+    screen.addComponent<RectTransform>().stretch();
+    move.StartObj = &root;
+    move.startScreen = &screen;
+    game.StartCam = &cam;
+    game.tower = refs.tower;
+    for (const Ref<GameObject>& w : refs.walls) game.walls.push_back(w);
+    game.crosshair = refs.crosshair;
+    game.music = refs.music;
+
+    Text& title = menu::text(scene, "Title", screen, "Bowkeep", 170, {0.5f, 1}, {1000, 220}, {0, -140}, FontFace::Title);
+    title.color = menu::kGold;
+    menu::text(scene, "Coins", screen, "Coins: 0", 56, {0.5f, 1}, {480, 80}, {-260, -280}).color = menu::kGold;
+    menu::text(scene, "HighScore", screen, "High Score: Round 0", 56, {0.5f, 1}, {520, 80}, {260, -280});
+
+    menu::button(scene, "StartButton", screen, "Start", {0.5f, 0.5f}, {560, 150}, {0, -170},
+                 menu::call(game, &StartGame::ButtonPress), 96);
+    const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
+    const char* labels[4] = {"Store", "How to play", "Options", "Quit"};
+    for (int i = 0; i < 4; ++i)
+        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {220, 150}, {-360.0f + 240.0f * static_cast<float>(i), -385},
+                     nullptr, 50);
+    auto& quitter = screen.find("QuitButton")->addComponent<quitButton>();
+    screen.find("QuitButton")->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));
+
+    // The equipped bow, turned to show its side, above the start button.
+    GameObject& stage = displayStage(scene, "BowDisplay", screen, {0, -1000, 0}, kDisplayLayer, 30);
+    auto& display = stage.addComponent<BowStartDisplay>();
+    GameObject& stand = scene.createObject("Stand", &stage);
+    stand.transform().setLocalPosition({0, 0.22f, 6});
+    stand.transform().setLocalRotation(Quaternion::euler(0, 90, -25));
+    Ref<GameObject>* fields[5] = {&display.BowDefault, &display.Bow1, &display.Bow2, &display.Bow3, &display.BowBranch};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& m = displayBow(scene, stand, kModelNames[i], kKinds[i]);
+        m.transform().setLocalScale({0.6f, 0.6f, 0.6f});
+        *fields[i] = &m;
+        flow.startBows[i] = &m;
+    }
+    putOnLayer(stage, kDisplayLayer);
+
+    flow.startMenu = &root;
+    flow.startScreen = &screen;
+    flow.startCam = &cam;
+}
+
+}  // namespace bk

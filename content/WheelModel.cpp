@@ -1,0 +1,139 @@
+#include "content/WheelModel.h"
+
+#include <string>
+#include <vector>
+
+#include "content/MeshBuilder.h"
+#include "game/flow/WheelRules.h"
+
+namespace bk {
+
+namespace {
+
+/// Triangles in the xy plane, turned to face -z (towards the wheel's camera).
+struct Flat {
+    MeshBuilder& b;
+    float z;
+    void tri(Vector3 p, Vector3 q, Vector3 r, Color c) {
+        p.z = q.z = r.z = z;
+        if (Vector3::cross(q - p, r - p).z > 0) std::swap(q, r);
+        b.triangle(p, q, r, c);
+    }
+    void quad(Vector3 p, Vector3 q, Vector3 r, Vector3 s, Color c) {
+        tri(p, q, r, c);
+        tri(p, r, s, c);
+    }
+};
+
+/// The wheel-local direction that a turn of the wheel by `angle` degrees brings straight up.
+Vector3 dirAt(float angle) { return Quaternion::euler(0, 0, -angle) * Vector3::up(); }
+
+Color prizeColour(int prize) {
+    switch (prize) {
+        case 1: return {0.86f, 0.80f, 0.66f};
+        case 10: return {0.30f, 0.50f, 0.80f};
+        case 25: return {0.35f, 0.65f, 0.30f};
+        case 50: return {0.95f, 0.75f, 0.20f};
+        default: return {0.80f, 0.15f, 0.15f};   // continue
+    }
+}
+
+// Seven-segment strokes of the glyphs a prize needs, in a cell 0.5 wide and 1 tall centred at
+// the origin: segments a b c d e f g as x0 y0 x1 y1 boxes.
+struct Stroke {
+    float x0, y0, x1, y1;
+};
+constexpr float kT = 0.11f;   // stroke thickness
+constexpr Stroke kSeg[7] = {
+    {-0.25f, 0.5f - kT, 0.25f, 0.5f},      // a top
+    {0.25f - kT, 0, 0.25f, 0.5f},          // b top right
+    {0.25f - kT, -0.5f, 0.25f, 0},         // c bottom right
+    {-0.25f, -0.5f, 0.25f, -0.5f + kT},    // d bottom
+    {-0.25f, -0.5f, -0.25f + kT, 0},       // e bottom left
+    {-0.25f, 0, -0.25f + kT, 0.5f},        // f top left
+    {-0.25f, -kT / 2, 0.25f, kT / 2},      // g middle
+};
+const char* segmentsOf(char c) {
+    switch (c) {
+        case '0': return "abcdef";
+        case '1': return "bc";
+        case '2': return "abged";
+        case '5': return "afgcd";
+        default: return "";
+    }
+}
+
+/// A printed label centred at `at`, its up along `up` and its right along `right`, glyph height h.
+void printLabel(Flat& f, const std::string& s, Vector3 at, Vector3 up, Vector3 right, float h, Color c) {
+    const float adv = 0.7f;
+    float x = -adv * static_cast<float>(s.size() - 1) / 2;
+    auto box = [&](float cx, Stroke k) {
+        auto p = [&](float u, float v) { return at + right * ((cx + u) * h) + up * (v * h); };
+        f.quad(p(k.x0, k.y0), p(k.x1, k.y0), p(k.x1, k.y1), p(k.x0, k.y1), c);
+    };
+    for (char ch : s) {
+        if (ch == '+') {
+            box(x, {-0.22f, -kT / 2, 0.22f, kT / 2});
+            box(x, {-kT / 2, -0.22f, kT / 2, 0.22f});
+        }
+        for (const char* seg = segmentsOf(ch); *seg; ++seg) box(x, kSeg[*seg - 'a']);
+        x += adv;
+    }
+}
+
+/// A heart centred at `at`, size h.
+void printHeart(Flat& f, Vector3 at, Vector3 up, Vector3 right, float h, Color c) {
+    auto p = [&](float u, float v) { return at + right * (u * h) + up * (v * h); };
+    const int n = 10;
+    for (float side : {-0.22f, 0.22f})
+        for (int i = 0; i < n; ++i) {
+            float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
+            f.tri(p(side, 0.1f), p(side + 0.26f * std::cos(a0), 0.1f + 0.26f * std::sin(a0)),
+                  p(side + 0.26f * std::cos(a1), 0.1f + 0.26f * std::sin(a1)), c);
+        }
+    f.tri(p(-0.47f, 0.02f), p(0.47f, 0.02f), p(0, -0.5f), c);
+}
+
+}  // namespace
+
+MeshPtr wheelMesh(float radius) {
+    MeshBuilder b(0.0f);
+    Flat back{b, 0.0f}, print{b, -0.02f};
+    const int steps = 6;
+    for (int s = 0; s < 8; ++s) {
+        const float a0 = 45.0f * static_cast<float>(s), mid = a0 + 22.5f;
+        const int prize = wheelPrize(mid);
+        Color c = prizeColour(prize);
+        for (int i = 0; i < steps; ++i) {
+            float t0 = a0 + 45.0f * static_cast<float>(i) / steps, t1 = a0 + 45.0f * static_cast<float>(i + 1) / steps;
+            back.tri({0, 0, 0}, dirAt(t0) * radius, dirAt(t1) * radius, c);
+        }
+        // A dark line on the boundary, so the sectors read apart.
+        Vector3 d = dirAt(a0), n = Vector3::cross(d, {0, 0, 1}).normalized() * (radius * 0.012f);
+        print.quad(n, d * radius + n, d * radius - n, -n, {0.2f, 0.12f, 0.06f});
+        const Vector3 up = dirAt(mid), right = Vector3::cross(up, {0, 0, 1}).normalized();
+        const Vector3 at = up * (radius * 0.68f);
+        if (prize == 0) printHeart(print, at, up, right, radius * 0.28f, {1, 0.92f, 0.92f});
+        else printLabel(print, "+" + std::to_string(prize), at, up, right, radius * 0.16f, {0.15f, 0.08f, 0.04f});
+    }
+    // The rim and the hub.
+    const int n = 48;
+    for (int i = 0; i < n; ++i) {
+        float t0 = 360.0f * static_cast<float>(i) / n, t1 = 360.0f * static_cast<float>(i + 1) / n;
+        print.quad(dirAt(t0) * radius, dirAt(t1) * radius, dirAt(t1) * (radius * 1.05f), dirAt(t0) * (radius * 1.05f),
+                   {0.35f, 0.2f, 0.1f});
+        print.tri({0, 0, 0}, dirAt(t0) * (radius * 0.1f), dirAt(t1) * (radius * 0.1f), {0.95f, 0.78f, 0.3f});
+    }
+    return b.build();
+}
+
+MeshPtr wheelPointerMesh(float size) {
+    MeshBuilder b(0.0f);
+    Flat f{b, -0.05f};
+    f.tri({-0.5f * size, 0.6f * size, 0}, {0.5f * size, 0.6f * size, 0}, {0, -0.4f * size, 0}, {1.0f, 0.82f, 0.25f});
+    Flat edge{b, -0.04f};
+    edge.tri({-0.6f * size, 0.7f * size, 0}, {0.6f * size, 0.7f * size, 0}, {0, -0.52f * size, 0}, {0.3f, 0.18f, 0.08f});
+    return b.build();
+}
+
+}  // namespace bk

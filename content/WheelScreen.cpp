@@ -1,0 +1,119 @@
+#include "content/CastleScene.h"
+#include "content/FlowScreens.h"
+#include "content/MenuParts.h"
+#include "content/SoundTemplates.h"
+#include "content/Sounds.h"
+#include "content/WheelModel.h"
+#include "game/flow/AdManager.h"
+#include "game/flow/EndCamera.h"
+#include "game/flow/GameOverMainMenu.h"
+#include "game/flow/SkipSpin.h"
+#include "game/flow/spinner.h"
+#include "platform/render/Components.h"
+#include "platform/scene/Engine.h"
+
+namespace bk {
+
+namespace {
+
+void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameObject& screen) {
+    GameObject& stage = displayStage(scene, "WheelStage", screen, {0, -2000, 0}, kWheelLayer, 40);
+    GameObject& wheel = scene.createObject("Wheel", &stage);
+    wheel.transform().setLocalPosition({0, 0.4f, 10});
+    auto& mr = wheel.addComponent<MeshRenderer>();
+    mr.mesh = wheelMesh(1.8f);
+    mr.castShadows = false;
+    mr.material().unlit = true;
+    GameObject& pointer = scene.createObject("Pointer", &stage);
+    pointer.transform().setLocalPosition({0, 0.4f + 1.8f + 0.1f, 10});
+    auto& pr = pointer.addComponent<MeshRenderer>();
+    pr.mesh = wheelPointerMesh(0.45f);
+    pr.castShadows = false;
+    pr.material().unlit = true;
+    putOnLayer(stage, kWheelLayer);
+
+    auto& wheelSpin = wheel.addComponent<spinner>();
+    wheelSpin.Tower = refs.tower;
+    wheelSpin.SpinScreen = &screen;
+    wheelSpin.click = soundClip("tick", log);
+    wheelSpin.coinsNoise = soundClip("coins", log);
+    wheelSpin.audioPlayer = soundPlayerTemplate();
+    flow.wheel = &wheel;
+}
+
+}  // namespace
+
+void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
+    Scene& scene = engine.scene();
+    Log& log = engine.log();
+    if (!flow.screens) flow.screens = &menu::canvas(scene, "Screens", 2);
+
+    GameObject& ads = scene.createObject("AdManager");
+    ads.addComponent<AdManager>();
+
+    GameObject& screen = scene.createObject("SpinScreen", flow.screens.get());
+    screen.addComponent<RectTransform>().stretch();
+    menu::text(scene, "Title", screen, "Spin the wheel!", 110, {0.5f, 1}, {1000, 150}, {0, -95}, FontFace::Title).color =
+        menu::kGold;
+    GameObject& coins = scene.createObject("Coins", &screen);
+    coins.addComponent<RectTransform>().place({0, 1}, {420, 80}, {250, -60});
+    auto& ct = coins.addComponent<Text>();
+    ct.text = "Coins: 0";
+    ct.fontSize = 60;
+    ct.color = menu::kGold;
+    buildWheel(scene, log, refs, flow, screen);
+    menu::text(scene, "Legend", screen, "The heart continues the lost round", 46, {0.5f, 0}, {1000, 70}, {0, 250});
+
+    auto& wheelSpin = *flow.wheel->getComponent<spinner>();
+    GameObject& spin = menu::button(scene, "SpinButton", screen, "Spin", {0.5f, 0}, {640, 170}, {-170, 115},
+                                    menu::call(wheelSpin, &spinner::spinWheel), 59);
+    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {280, 130}, {330, 115},
+                                    menu::call(wheelSpin, &spinner::SkipSpin), 64);
+    skip.addComponent<SkipSpin>();
+    wheelSpin.button = &spin;
+    wheelSpin.text = spin.find("Label");
+    wheelSpin.AdManager = &ads;
+    wheelSpin.coins = &coins;
+    wheelSpin.Reset();
+    screen.setActive(false);
+
+    // The end screen after the wheel: the last round reached and the way back to the start.
+    GameObject& end = scene.createObject("EndScreen", flow.screens.get());
+    end.addComponent<RectTransform>().stretch();
+    menu::text(scene, "Title", end, "Game Over", 150, {0.5f, 0.5f}, {1000, 200}, {0, 260}, FontFace::Title).color =
+        menu::kGold;
+    menu::text(scene, "FinalRound", end, "Final Round: 0", 80, {0.5f, 0.5f}, {900, 120}, {0, 80});
+    GameObject& mainMenu = menu::button(scene, "MainMenuButton", end, "Main Menu", {0.5f, 0.5f}, {560, 150}, {0, -150},
+                                        nullptr, 80);
+    auto& back = mainMenu.addComponent<GameOverMainMenu>();
+    mainMenu.getComponent<Button>()->addListener(menu::call(back, &GameOverMainMenu::buttonPress));
+    end.setActive(false);
+    wheelSpin.endScreen = &end;
+
+    // The end camera circles the castle from beyond the walls while the wheel and the end screen show.
+    GameObject& cam = scene.createObject("EndCamera");
+    cam.transform().setPosition({0, 75, -170});
+    cam.transform().lookAt({0, 0, 0});
+    auto& c = cam.addComponent<Camera>();
+    c.fieldOfView = 60;
+    c.farClip = 1500;
+    c.cullingMask = ~((1u << 8) | kStageLayers);
+    auto& endCam = cam.addComponent<EndCamera>();
+    endCam.firearrowButton = refs.fireArrowButton;
+    endCam.oilarrowButton = refs.oilArrowButton;
+    cam.setActive(false);
+
+    back.StartCam = flow.startCam;
+    back.startGame = flow.startMenu;
+    back.EndCam = &cam;
+    back.endScreen = &end;
+    back.tower = refs.tower;
+    back.mainCam = refs.mainCamera;
+
+    flow.spinScreen = &screen;
+    flow.wheelCoins = &coins;
+    flow.endScreen = &end;
+    flow.endCam = &cam;
+}
+
+}  // namespace bk

@@ -1,0 +1,21 @@
+#include "game/flow/StoreRules.h"
+
+namespace bk {
+
+namespace {
+constexpr BowEntry kBows[5] = {
+    {"bowDefault", 0, "bowDefault", ""},
+    {"bow1", 10, "Bow1", "DarkWood"},
+    {"bow2", 50, "Bow2", "Crossbow"},
+    {"bow3", 100, "Bow3", "Banana"},
+    {"bowBranch", 200, "BowBranch", "Branch"},
+};
+}  // namespace
+
+const BowEntry* bowEntry(int choice) { return choice >= 0 && choice < 5 ? &kBows[choice] : nullptr; }
+
+std::string notOwnedLabel(const BowEntry& e) { return std::string(e.name) + ": $" + std::to_string(e.price); }
+
+std::string purchaseText(const BowEntry& e) { return "-" + std::to_string(e.price); }
+
+}  // namespace bk

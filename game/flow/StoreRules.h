@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace bk {
+
+/// The bows of the store, by their `BuyBow` choice 0 to 4.
+struct BowEntry {
+    const char* key;         ///< stored ownership key: 0 not owned, 1 owned, 2 equipped
+    int price;               ///< coins; 0 for the default bow, which every player owns
+    const char* entryName;   ///< name of the bow's entry object in the store
+    const char* name;        ///< label once owned
+};
+
+/// The table entry of a choice, or null when the choice is not 0 to 4.
+const BowEntry* bowEntry(int choice);
+/// The label of a store entry that is not owned: "DarkWood: $10".
+std::string notOwnedLabel(const BowEntry& e);
+/// The floating text of a purchase: "-10".
+std::string purchaseText(const BowEntry& e);
+
+}  // namespace bk
