@@ -63,7 +63,7 @@ class Image final : public Component {
     BK_COMPONENT(Image)
 public:
     Color color = Color::white();
-    std::string sprite;           ///< icon name in the atlas, or empty for a plain rectangle
+    std::string sprite;           ///< icon name in the atlas, else a picture assets/pictures/NAME.png; empty: a plain rectangle
     bool raycastTarget = true;
     float cornerRadius = 0;       ///< canvas units
     void inspect(Inspector& in) override { in.field("color", color); }

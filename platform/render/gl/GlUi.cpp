@@ -26,6 +26,8 @@ GlUiRenderer::~GlUiRenderer() {
     gl.DeleteVertexArrays(1, &quadVao_);
     gl.DeleteVertexArrays(1, &textVao_);
     if (icons_) gl.DeleteTextures(1, &icons_);
+    for (auto& [name, p] : pictures_)
+        if (p.texture) gl.DeleteTextures(1, &p.texture);
 }
 
 bool GlUiRenderer::init(Log& log, std::string* error) {
@@ -46,6 +48,7 @@ bool GlUiRenderer::init(Log& log, std::string* error) {
     layout(textVao_, textVbo_);
     gl.BindVertexArray(0);
 
+    log_ = &log;
     std::string why;
     if (!title_.load(assetPath("fonts/Klaudia-Bold.ttf"), &why)) log.warning(why + "; titles are not drawn");
     if (!body_.load(assetPath("fonts/AveriaSansGWF-Bold.ttf"), &why)) log.warning(why + "; texts are not drawn");
@@ -104,6 +107,9 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
                                                : button->normalColor);
         if (!img->sprite.empty() && iconRects_.count(img->sprite))
             icon(r, img->sprite, c);
+        else if (const Picture* p = img->sprite.empty() ? nullptr : picture(img->sprite); p && p->texture)
+            draw(r, p->texture, {0, 0, static_cast<float>(p->w), static_cast<float>(p->h)}, static_cast<float>(p->w),
+                 static_cast<float>(p->h), c);
         else
             rect(r, c, img->cornerRadius * scale);
     }
@@ -133,18 +139,36 @@ void GlUiRenderer::rect(const Rect& r, Color c, float radius) {
 }
 
 void GlUiRenderer::icon(const Rect& r, const std::string& name, Color c) {
-    const Rect& a = iconRects_.at(name);
-    // Keep the icon's proportions inside the element's rect.
+    draw(r, icons_, iconRects_.at(name), static_cast<float>(iconW_), static_cast<float>(iconH_), c);
+}
+
+void GlUiRenderer::draw(const Rect& r, GLuint texture, const Rect& a, float W, float H, Color c) {
+    // Keep the picture's proportions inside the element's rect.
     float k = std::min(r.w / a.w, r.h / a.h);
     Rect fit{r.x + (r.w - a.w * k) / 2, r.y + (r.h - a.h * k) / 2, a.w * k, a.h * k};
     gl.Uniform1i(program_.loc("uMode"), 2);
     gl.Uniform4f(program_.loc("uRect"), fit.x, fit.y, fit.w, fit.h);
-    float W = static_cast<float>(iconW_), H = static_cast<float>(iconH_);
     gl.Uniform4f(program_.loc("uUv"), a.x / W, a.y / H, (a.x + a.w) / W, (a.y + a.h) / H);
     gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
-    gl.BindTexture(GL_TEXTURE_2D, icons_);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.BindVertexArray(quadVao_);
     gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+const GlUiRenderer::Picture* GlUiRenderer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return &it->second;
+    // Read once; a missing file is remembered and draws a plain rectangle from then on.
+    Picture p;
+    int channels = 0;
+    std::string file = assetPath("pictures/" + name + ".png");
+    if (unsigned char* px = stbi_load(file.c_str(), &p.w, &p.h, &channels, 4)) {
+        p.texture = GlTextures::upload(p.w, p.h, px, false);
+        stbi_image_free(px);
+    } else if (log_) {
+        log_->warning("cannot read the picture " + file + "; it is drawn as a plain rectangle");
+    }
+    return &pictures_.emplace(name, p).first->second;
 }
 
 void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
