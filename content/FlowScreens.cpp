@@ -1,7 +1,17 @@
 #include "content/FlowScreens.h"
 
 #include "content/CastleScene.h"
+#include "game/castle/CastleHealth.h"
+#include "game/castle/Upgrades.h"
+#include "game/flow/EndCamera.h"
 #include "game/flow/StartGame.h"
+#include "game/flow/Store.h"
+#include "game/flow/spinner.h"
+#include "game/rounds/CoinsDisplay.h"
+#include "game/rounds/EndRoundDisplay.h"
+#include "game/rounds/HighScore.h"
+#include "game/rounds/RoundOver.h"
+#include "game/rounds/SpawnController.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
 
@@ -25,16 +35,54 @@ void putOnLayer(GameObject& g, int layer) {
     for (GameObject* c : g.children()) putOnLayer(*c, layer);
 }
 
+namespace {
+
+/// Hands the flow's screens to the round flow and the tower, and the round flow's pieces (the
+/// round controller, the fade, the floating text) to the screens.
+void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
+    auto* game = flow.startMenu->getComponent<StartGame>();
+    game->pauseMenu = flow.pauseControls;
+    game->spinner = flow.wheel;
+    game->Spawner = refs.spawner;
+
+    Template floating;
+    if (auto* up = refs.mainCamera ? refs.mainCamera->getComponent<Upgrades>() : nullptr) floating = up->UITextEffect;
+    if (auto* store = flow.storeObj->getComponent<Store>()) store->UITextEffect = floating;
+    auto* wheel = flow.wheel->getComponent<spinner>();
+    wheel->UITextEffect = floating;
+
+    // The pause button shows while a round is played.
+    if (refs.spawner)
+        if (auto* sc = refs.spawner->getComponent<SpawnController>()) {
+            sc->pauseMenu = flow.pauseControls;
+            sc->pauseButton = flow.pauseButton;
+        }
+    if (auto* ro = refs.mainCamera ? refs.mainCamera->getComponent<RoundOver>() : nullptr) {
+        ro->pauseMenu = flow.pauseControls;
+        ro->pauseButton = flow.pauseButton;
+    }
+    if (auto* ch = refs.tower ? refs.tower->getComponent<CastleHealth>() : nullptr) {
+        ch->EndCam = flow.endCam;
+        ch->SpinScreen = flow.spinScreen;
+        ch->pauseMenu = flow.pauseControls;
+        ch->pauseButton = flow.pauseButton;
+        flow.endCam->getComponent<EndCamera>()->FadeToBlack = ch->FadeToBlack;
+    }
+    flow.endScreen->find("FinalRound")->addComponent<EndRoundDisplay>().spawnController = refs.spawner;
+    for (GameObject* counter : {flow.startScreen->find("Coins"), flow.storeObj->find("Coins"), flow.wheelCoins.get()})
+        counter->addComponent<CoinsDisplay>();
+    flow.startScreen->find("HighScore")->addComponent<HighScore>();
+}
+
+}  // namespace
+
 void buildGameFlow(Engine& engine, CastleRefs& refs) {
     FlowRefs flow;
     buildStartScreen(engine, refs, flow);
     buildStoreScreen(engine, refs, flow);
     buildMenuPanels(engine, refs, flow);
     buildWheelScreen(engine, refs, flow);
-    if (auto* game = flow.startMenu->getComponent<StartGame>()) {
-        game->pauseMenu = flow.pauseControls;
-        game->spinner = flow.wheel;
-    }
+    wireGameFlow(refs, flow);
     // The crosshair comes with the game start.
     if (refs.crosshair) refs.crosshair->setActive(false);
     // The game's camera leaves the stages out.

@@ -1,14 +1,12 @@
-// The game over: the full-screen fade, the broken tower left where the tower stood, the end
-// camera and the prize-wheel screen, and the tower's CastleHealth wired to all of them. The end
-// camera's circling and the wheel come with the game-over screens; until then the game over ends
-// on this view.
+// The game over: the full-screen fade and the broken tower left where the tower stood, and the
+// tower's CastleHealth wired to them. The end camera and the prize-wheel screen it switches to
+// are built with the game flow's screens (FlowScreens.h), which hand them to CastleHealth.
 #include <cmath>
 
 #include "content/CastleScene.h"
 #include "content/MeshBuilder.h"
 #include "game/castle/CastleHealth.h"
 #include "game/enemies/BrokenTowerCollisionIgnore.h"
-#include "game/rounds/EndRoundDisplay.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
@@ -88,37 +86,12 @@ void buildGameOverView(Engine& engine, CastleRefs& refs) {
     img.color = Color::clear();
     img.raycastTarget = false;
 
-    // The end camera looks at the broken tower from the down side, high over the field.
-    GameObject& endCam = scene.createObject("EndCam");
-    endCam.setTag("MainCamera");
-    endCam.transform().setPosition({-120, 70, -160});
-    endCam.transform().lookAt({0, 10, 0});
-    endCam.addComponent<Camera>().fieldOfView = 60;
-    endCam.setActive(false);
-
-    // The prize-wheel screen: the round reached; the wheel itself comes with the game-over screens.
-    GameObject& spin = scene.createObject("SpinScreen", refs.canvas.get());
-    spin.addComponent<RectTransform>().stretch();
-    GameObject& title = scene.createObject("GameOver", &spin);
-    title.addComponent<RectTransform>().place({0.5f, 1}, {900, 140}, {0, -120});
-    auto& tt = title.addComponent<Text>();
-    tt.text = "Game Over";
-    tt.font = FontFace::Title;
-    tt.fontSize = 110;
-    GameObject& reached = scene.createObject("FinalRound", &spin);
-    reached.addComponent<RectTransform>().place({0.5f, 1}, {900, 80}, {0, -250});
-    reached.addComponent<Text>().fontSize = 64;
-    reached.addComponent<EndRoundDisplay>().spawnController = refs.spawner;
-    spin.setActive(false);
-
     auto* ch = refs.tower->getComponent<CastleHealth>();
     if (!ch) return;
     for (auto& b : refs.wallBars) ch->wallHealthBars.push_back(b);
     ch->FadeToBlack = &fade;
     ch->CastleBroken = castleBrokenTemplate();
     ch->Spawner = refs.spawner;
-    ch->EndCam = &endCam;
-    ch->SpinScreen = &spin;
     ch->bows = refs.bows;
     ch->gameCams = refs.aimRig;
     ch->mainCam = refs.mainCamera;

@@ -51,7 +51,8 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     GameObject& screen = scene.createObject("StartScreen", &root);
     screen.addComponent<RectTransform>().stretch();
     move.StartObj = &root;
-    move.startScreen = &screen;
+    // The start button hides the whole start menu, which the main-menu button brings back.
+    move.startScreen = &root;
     game.StartCam = &cam;
     game.tower = refs.tower;
     for (const Ref<GameObject>& w : refs.walls) game.walls.push_back(w);

@@ -6,6 +6,8 @@
 #include "game/castle/WallHealth.h"
 #include "game/flow/StartCamMovement.h"
 #include "game/flow/spinner.h"
+#include "game/rounds/RoundOver.h"
+#include "game/rounds/SpawnController.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 
@@ -26,12 +28,20 @@ void StartGame::GameStart() {
     ButtonPress();
     if (Spawner) {
         Spawner->setActive(true);
+        if (auto* rounds = Spawner->getComponent<SpawnController>()) {
+            rounds->reset();
+            rounds->NewRound();
+        }
     }
     Camera* cam = mainCamera();
-    [[maybe_unused]] GameObject* mainCam = cam ? &cam->gameObject() : nullptr;
+    GameObject* mainCam = cam ? &cam->gameObject() : nullptr;
+    if (mainCam)
+        if (auto* over = mainCam->getComponent<RoundOver>()) over->setEnabled(true);
     if (tower)
         if (auto* ch = tower->getComponent<CastleHealth>()) ch->reset();
     gameObject().setActive(false);
+    if (mainCam)
+        if (auto* up = mainCam->getComponent<Upgrades>()) up->reset();
     for (const Ref<GameObject>& w : walls) {
         if (!w) continue;
         w->setActive(true);

@@ -2,6 +2,7 @@
 
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/StoreRules.h"
+#include "game/rounds/UITextEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -43,12 +44,7 @@ void Store::BuyBow(int choice) {
         const int state = s.getInt(bow->key);
         if (state == 0 && s.getInt("coins") >= bow->price) {
             s.setInt("coins", s.getInt("coins") - bow->price);
-            if (coins && UITextEffect.valid())
-                if (GameObject* t = scene().instantiate(UITextEffect, coins.get()))
-                    if (auto* text = t->getComponent<Text>()) {
-                        text->color = Color::red();
-                        text->text = purchaseText(*bow);
-                    }
+            showFloatingText(UITextEffect, coins.get(), purchaseText(*bow), kCostColor);
             if (soundPlayer.valid())
                 if (GameObject* p = scene().instantiate(soundPlayer, &gameObject()))
                     if (auto* src = p->getComponent<AudioSource>()) src->playOneShot(purchase);

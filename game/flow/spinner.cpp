@@ -4,6 +4,7 @@
 #include "game/castle/CastleHealth.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/WheelRules.h"
+#include "game/rounds/UITextEffect.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -86,17 +87,12 @@ void spinner::payPrize() {
     if (prize == 0) {
         if (CastleHealth* ch = Tower ? Tower->getComponent<CastleHealth>() : nullptr) {
             ch->setEnabled(true);
-            // Continue() comes with the game-over sequence.
+            ch->Continue();
         }
         return;
     }
     settings().setInt("coins", settings().getInt("coins") + prize);
-    if (coins && UITextEffect.valid())
-        if (GameObject* t = scene().instantiate(UITextEffect, coins.get()))
-            if (auto* label = t->getComponent<Text>()) {
-                label->color = Color::green();
-                label->text = "+" + std::to_string(prize);
-            }
+    showFloatingText(UITextEffect, coins.get(), "+" + std::to_string(prize), kGainColor);
     playSound(coinsNoise);
 }
 

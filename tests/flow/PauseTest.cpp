@@ -48,12 +48,20 @@ TEST_F(PauseTest, PauseAndResumeStopTimeAndLooseNoArrow) {
     EXPECT_EQ(arrows(), before + 1);
 }
 
-TEST_F(PauseTest, QuitDamagesTheTowerFully) {
+TEST_F(PauseTest, QuitRunsTheWholeFallOfTheTowerToTheWheel) {
+    auto* tower = find("Tower")->getComponent<CastleHealth>();
     ASSERT_TRUE(w.press("Canvas/PauseControls/PauseButton"));
     ASSERT_TRUE(w.press("Canvas/PausePanel/Box/QuitButton"));
-    EXPECT_LE(find("Tower")->getComponent<CastleHealth>()->health, 0);
     EXPECT_FALSE(find("Canvas/PausePanel")->activeSelf());
+    EXPECT_FLOAT_EQ(w.time().timeScale(), 0.3f);   // slow motion, set by the fall's first step
+    EXPECT_FLOAT_EQ(tower->health, 0);
+    ASSERT_TRUE(w.runUntil([&] { return find("Screens/SpinScreen")->activeSelf(); }, 5));
+    EXPECT_FALSE(tower->enabled());
+    EXPECT_TRUE(find("EndCamera")->activeSelf());
+    EXPECT_FALSE(find("Canvas/PauseControls")->activeSelf());
     EXPECT_EQ(arrows(), 0u);
+    w.frame();
+    EXPECT_FLOAT_EQ(w.time().timeScale(), 1);   // the end camera brings normal time back
 }
 
 }  // namespace

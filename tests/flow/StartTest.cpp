@@ -50,7 +50,7 @@ TEST_F(StartTest, AtLoadTheCameraCirclesAndTheGameIsOff) {
 TEST_F(StartTest, TheFlightClimbsWithoutOvershootDropsAndStartsTheGame) {
     build();
     ASSERT_TRUE(w->press("StartMenu/StartScreen/StartButton"));
-    EXPECT_FALSE(find("StartMenu/StartScreen")->activeSelf());
+    EXPECT_FALSE(find("StartMenu")->activeSelf());
     EXPECT_TRUE(fieldOf<bool>(*move, "start"));
     float highest = 0;
     bool reachedTop = w->runUntil(

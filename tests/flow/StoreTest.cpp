@@ -110,7 +110,8 @@ TEST_F(StoreTest, BuyBowCases) {
         if (*c.floating) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(texts[0]->text, c.floating);
-            EXPECT_EQ(texts[0]->color, Color::red());
+            const Color c = texts[0]->color;   // red, already fading
+            EXPECT_EQ((Color{c.r, c.g, c.b, 1}), Color::red());
         } else {
             EXPECT_TRUE(texts.empty());
         }

@@ -110,7 +110,7 @@ TEST_F(WheelTest, APrizeIsPaidOnceToTheStoredCoins) {
         if (auto* t = c->getComponent<Text>(); t && !c->isDestroyed()) {
             ++texts;
             EXPECT_EQ(t->text, "+50");
-            EXPECT_EQ(t->color, Color::green());
+            EXPECT_EQ((Color{t->color.r, t->color.g, t->color.b, 1}), Color::green());   // fading
         }
     EXPECT_EQ(texts, 1);
 }
