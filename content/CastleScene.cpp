@@ -17,7 +17,6 @@ void buildCastleScene(Engine& engine, const SceneOptions& options) {
     buildRoundScreens(engine, refs);
     buildChests(engine, refs);
     buildGameOverView(engine, refs);
-    buildStandInStart(engine, refs);
     buildScenery(engine, refs);
     buildQualitySelector(engine, refs);
     buildAttackMarkers(engine.scene(), refs);

@@ -70,7 +70,7 @@ void buildPause(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     GameObject& button = menu::element(scene, "PauseButton", controls, {0.5f, 0.5f}, {150, 150});
     auto& img = button.addComponent<Image>();
     img.sprite = "pause";
-    button.addComponent<Button>();
+    button.addComponent<Button>().shortcut = "escape";   // Escape on a keyboard
 
     GameObject& panel = menu::element(scene, "PausePanel", *refs.canvas, {0.5f, 0.5f}, {0, 0});
     panel.getComponent<RectTransform>()->stretch();

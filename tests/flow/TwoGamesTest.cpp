@@ -75,12 +75,18 @@ protected:
         ASSERT_TRUE(w.runUntil(
             [&] {
                 if (active("Canvas/EndOfRound")) return true;
-                if (GameObject* e = nearestEnemy(); e && std::hypot(e->transform().position().x, e->transform().position().z) < 120) {
-                    aimAt(e->transform().position());
-                    w.frame();
-                    w.tap();
-                    w.seconds(0.8f);   // the bow's reload
-                }
+                GameObject* e = nearestEnemy();
+                if (!e || std::hypot(e->transform().position().x, e->transform().position().z) > 120) return false;
+                // Leads a walking enemy by the arrow's time of flight (about 38 units a second).
+                const Vector3 p0 = e->transform().position();
+                w.frame();
+                if (e->isDestroyed()) return false;
+                const Vector3 p1 = e->transform().position(), walk = (p1 - p0) / w.dt;
+                const float flight = (std::hypot(p1.x, p1.z) - 8) / 38 + 2 * w.dt;
+                aimAt(p1 + Vector3{walk.x, 0, walk.z} * flight);
+                w.frame();
+                w.tap();
+                w.seconds(0.8f);   // the bow's reload
                 return false;
             },
             120))
@@ -147,13 +153,15 @@ TEST_F(TwoGamesTest, FromTheStartScreenThroughALostGameAndBackTwice) {
         w.frame();
         EXPECT_FLOAT_EQ(w.time().timeScale(), 1);
 
-        // The free spin pays coins (with this seed no continue comes up in either game).
+        // The free spin: as it slows down the wheel is turned over the 50 sector, where the
+        // last few degrees of its turn leave it.
         press("Screens/SpinScreen/SpinButton");
-        ASSERT_TRUE(w.runUntil([&] { return !fieldOf<bool>(*wheel, "spin"); }, 6));
+        ASSERT_TRUE(w.runUntil([&] { return fieldOf<float>(*wheel, "velocity") < 40; }, 6));
+        wheel->transform().setLocalEulerAngles({0, 0, 155});
+        ASSERT_TRUE(w.runUntil([&] { return !fieldOf<bool>(*wheel, "spin"); }, 1));
         w.frame();
-        const int prize = wheelPrize(wheel->transform().localEulerAngles().z);
-        ASSERT_GT(prize, 0) << "the wheel stopped on the continue sector";
-        coins += prize;
+        EXPECT_EQ(wheelPrize(wheel->transform().localEulerAngles().z), 50);
+        coins += 50;
         EXPECT_EQ(w.settings.getInt("coins"), coins);
         EXPECT_EQ(text("Screens/SpinScreen/SpinButton/Label"), "Watch Ad To Spin Again");
         // The advert buys a second spin, which the player skips.
