@@ -21,6 +21,7 @@ protected:
         bowCam = w.scene().find("Aim/Bow Camera");   // before the rig is put in its container
         bow = w.scene().find("Bows/bowDefault");
         ASSERT_TRUE(bowCam && bow);
+        ASSERT_TRUE(w.startGame());
     }
     /// The phone held upright and tilted `down` degrees below level (negative looks up).
     static Quaternion tilted(float down) { return Quaternion::angleAxis(90 - down, {1, 0, 0}); }

@@ -38,6 +38,7 @@ class AttackMarkersScene : public ::testing::Test {
 protected:
     void SetUp() override {
         w.buildCastle();
+        ASSERT_TRUE(w.startGame());
         w.setGyro(Quaternion::angleAxis(60, {1, 0, 0}));   // upright, 30° down, towards the up side
         w.frames(2);
     }

@@ -60,31 +60,37 @@ protected:
         }
         return best;
     }
-    /// Turns the view (heading rig and phone tilt) so that a tapped arrow falls on the target.
+    /// Turns the view (heading rig and phone tilt) so that a tapped arrow falls on the target. The
+    /// arrow leaves 10 units ahead of the camera, which circles the aiming pivot with the view, so
+    /// the aim is refined over a few frames from where the camera then stands.
     void aimAt(Vector3 target) {
-        const float v = 40, g = 9.81f;   // a tap's arrow speed at strength level 1
-        const float d = std::hypot(target.x, target.z) - 8, h = target.y + 1.2f - 44;
-        const float disc = v * v * v * v - g * (g * d * d + 2 * h * v * v);
-        const float up = std::atan((v * v - std::sqrt(std::max(disc, 0.0f))) / (g * d)) * 180 / 3.14159265f;
-        find("HorzRig")->transform().setEulerAngles({0, std::atan2(target.x, target.z) * 180 / 3.14159265f, 0});
-        const float a = (90 + up) * 3.14159265f / 360;
-        w.setGyro({std::sin(a), 0, 0, std::cos(a)});
+        const float v = 40, g = 9.81f, deg = 180 / 3.14159265f;   // a tap's arrow speed at strength level 1
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 from = mainCam->transform().position() + mainCam->transform().forward() * 10;
+            const float dx = target.x - from.x, dz = target.z - from.z;
+            const float d = std::hypot(dx, dz), h = target.y + 1.2f - from.y;
+            const float disc = v * v * v * v - g * (g * d * d + 2 * h * v * v);
+            const float up = std::atan((v * v - std::sqrt(std::max(disc, 0.0f))) / (g * d)) * deg;
+            find("HorzRig")->transform().setEulerAngles({0, std::atan2(target.x, target.z) * deg, 0});
+            const float a = (90 + up) / (2 * deg);
+            w.setGyro({std::sin(a), 0, 0, std::cos(a)});
+            w.frame();
+        }
     }
     /// Shoots at the nearest enemy, a tap at a time, until the end-of-round screen shows.
     void shootUntilTheRoundEnds() {
         ASSERT_TRUE(w.runUntil(
             [&] {
                 if (active("Canvas/EndOfRound")) return true;
-                GameObject* e = nearestEnemy();
+                Ref<GameObject> e = nearestEnemy();   // a handle: the enemy may die meanwhile
                 if (!e || std::hypot(e->transform().position().x, e->transform().position().z) > 120) return false;
                 // Leads a walking enemy by the arrow's time of flight (about 38 units a second).
                 const Vector3 p0 = e->transform().position();
                 w.frame();
-                if (e->isDestroyed()) return false;
+                if (!e) return false;
                 const Vector3 p1 = e->transform().position(), walk = (p1 - p0) / w.dt;
                 const float flight = (std::hypot(p1.x, p1.z) - 8) / 38 + 2 * w.dt;
                 aimAt(p1 + Vector3{walk.x, 0, walk.z} * flight);
-                w.frame();
                 w.tap();
                 w.seconds(0.8f);   // the bow's reload
                 return false;

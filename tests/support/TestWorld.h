@@ -36,6 +36,9 @@ public:
     void buildCastle();
     /// The same with the command line's choices (debug keys).
     void buildCastle(const SceneOptions& options);
+    /// In the castle scene: presses the start screen's start button and runs until the start
+    /// camera has flown to the tower and round 1 has begun (false if it never did).
+    bool startGame();
 
     void frame() { engine.frame(dt); }
     void frames(int n) {
