@@ -8,13 +8,13 @@
 
 #include "content/CastleScene.h"
 #include "content/EnemyTemplates.h"
+#include "content/FlowScreens.h"
 #include "content/OilTemplates.h"
 #include "game/castle/Upgrades.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
 #include "game/enemies/Navigate.h"
 #include "game/enemies/ShieldKnightGetWall.h"
-#include "game/flow/StandInStart.h"
 #include "game/rounds/AutoPlayer.h"
 #include "game/rounds/SpawnController.h"
 #include "platform/render/Components.h"
@@ -61,7 +61,7 @@ void EnemiesFrame(benchmark::State& state) {
     test::TestWorld w(7);
     w.buildCastle();
     Scene& scene = w.scene();
-    scene.findPath("StandInStart")->setActive(false);   // no round: only these enemies
+    handOverToTheTower(scene, false);   // on the tower, no round: only these enemies
     unbreakable(scene);
     const int n = static_cast<int>(state.range(0));
     if (!placeEnemies(scene, n)) {
@@ -79,7 +79,7 @@ void RoundFrame(benchmark::State& state) {
     test::TestWorld w(7);
     w.buildCastle(SceneOptions{.autoplay = true});
     Scene& scene = w.scene();
-    scene.findPath("StandInStart")->getComponent<StandInStart>()->GameStart();
+    handOverToTheTower(scene, true);
     auto* controller = scene.findPath("Spawner")->getComponent<SpawnController>();
     test::fieldOf<int>(*controller, "round") = 10;
     w.frame();

@@ -20,6 +20,7 @@
 
 #include "content/CastleScene.h"
 #include "content/EnemyTemplates.h"
+#include "content/FlowScreens.h"
 #include "game/enemies/Navigate.h"
 #include "game/enemies/ShieldKnightGetWall.h"
 #include "platform/ads/OfflineAds.h"
@@ -103,7 +104,7 @@ void BM_CastleFrame(benchmark::State& state) {
             const int level = static_cast<int>(state.range(0)), enemies = static_cast<int>(state.range(1));
             engine.services().quality.setLevel(level);
             buildCastleScene(engine);
-            engine.scene().findPath("StandInStart")->setActive(false);   // no round: only these enemies
+            handOverToTheTower(engine.scene(), false);   // on the tower, no round: only these enemies
             addEnemies(engine, enemies);
             VirtualGyroscope gyro;   // level along +z, tilted down onto the field
             gyro.turn(0, -18, 0);

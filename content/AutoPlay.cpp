@@ -18,6 +18,7 @@ void buildAutoPlayer(Engine& engine, CastleRefs& refs) {
             bot.purchases.push_back(refs.endOfRound->find(name));
         bot.nextRound = refs.endOfRound->find("NextRound");
     }
+    bot.menuButtons = refs.menuButtons;
     bot.fireArrowButton = refs.fireArrowButton;
     bot.oilArrowButton = refs.oilArrowButton;
     bot.tower = refs.tower;

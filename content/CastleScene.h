@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/scene/Ref.h"
 
 namespace bk {
@@ -33,6 +35,7 @@ struct CastleRefs {
     Ref<GameObject> endOfRound;   ///< the end-of-round screen with the purchases
     Ref<GameObject> moneyCounter; ///< the "Gold: " counter
     Ref<GameObject> options;      ///< the options panel
+    std::vector<Ref<GameObject>> menuButtons;   ///< from screen to screen round a game: start, skip the wheel, main menu
 };
 
 /// Builds the whole game scene: terrain, castle, aiming rig, bows, UI, enemies and spawn points,
@@ -53,7 +56,5 @@ void buildChests(Engine& engine, CastleRefs& refs);
 void buildGameOverView(Engine& engine, CastleRefs& refs);
 /// The bot that plays through the player's inputs (--autoplay).
 void buildAutoPlayer(Engine& engine, CastleRefs& refs);
-/// Until the start screen exists: round 1 starts after a short moment on the tower.
-void buildStandInStart(Engine& engine, CastleRefs& refs);
 
 }  // namespace bk

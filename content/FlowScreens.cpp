@@ -5,6 +5,7 @@
 #include "game/castle/Upgrades.h"
 #include "game/flow/EndCamera.h"
 #include "game/flow/StartGame.h"
+#include "game/flow/StartCamMovement.h"
 #include "game/flow/Store.h"
 #include "game/flow/spinner.h"
 #include "game/rounds/CoinsDisplay.h"
@@ -72,9 +73,24 @@ void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
     for (GameObject* counter : {flow.startScreen->find("Coins"), flow.storeObj->find("Coins"), flow.wheelCoins.get()})
         counter->addComponent<CoinsDisplay>();
     flow.startScreen->find("HighScore")->addComponent<HighScore>();
+    refs.menuButtons = {flow.startScreen->find("StartButton"), flow.spinScreen->find("SkipButton"),
+                        flow.endScreen->find("MainMenuButton")};
 }
 
 }  // namespace
+
+void handOverToTheTower(Scene& scene, bool startTheGame) {
+    GameObject* cam = scene.findPath("StartCamera");
+    auto* flight = cam ? cam->getComponent<StartCamMovement>() : nullptr;
+    if (!flight) return;
+    cam->setActive(false);
+    if (flight->Cams) flight->Cams->setActive(true);
+    if (flight->Bows) flight->Bows->setActive(true);
+    if (!flight->StartObj) return;
+    if (startTheGame)
+        if (auto* game = flight->StartObj->getComponent<StartGame>()) game->GameStart();
+    flight->StartObj->setActive(false);
+}
 
 void buildGameFlow(Engine& engine, CastleRefs& refs) {
     FlowRefs flow;

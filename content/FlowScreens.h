@@ -30,6 +30,10 @@ struct FlowRefs {
 
 /// Builds every screen of the game flow and wires them to the castle scene's objects.
 void buildGameFlow(Engine& engine, CastleRefs& refs);
+/// Puts the player on the tower as the start camera's hand-over does (the game's camera rig and
+/// bows on, the start screen and its camera off), with or without the game start that follows
+/// it; for measurements of the battlefield.
+void handOverToTheTower(Scene& scene, bool startTheGame);
 
 void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow);
 void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow);

@@ -57,6 +57,8 @@ void AutoPlayer::lateUpdate() {
         fingerDown = false;
         return;
     }
+    for (const Ref<GameObject>& b : menuButtons)
+        if (b && b->activeInHierarchy() && tapButton(b)) return;
     if (endOfRound && endOfRound->activeInHierarchy()) {
         shop();
         return;

@@ -10,7 +10,8 @@ class GameObject;
 /// A bot that plays as a player would, through the same inputs: it turns the gyroscope towards a
 /// live enemy (the one nearest to a wall section first, leading it by its walk), taps touch 0 when
 /// the bow is ready, taps the special-arrow buttons while it has them in stock, and on the
-/// end-of-round screen taps the purchases it can pay for and then the next-round button. It reads
+/// end-of-round screen taps the purchases it can pay for and then the next-round button; the start,
+/// wheel-skip and main-menu buttons it taps whenever they show. It reads
 /// the scene but changes nothing a player could not; for soak runs, benchmarks and a demo
 /// (--autoplay). Its inputs take effect in the next frame, as a backend's do.
 class AutoPlayer final : public Behaviour {
@@ -20,6 +21,7 @@ public:
     Ref<GameObject> endOfRound;              ///< the end-of-round screen (scene)
     std::vector<Ref<GameObject>> purchases;  ///< its purchase buttons, most wanted first (scene)
     Ref<GameObject> nextRound;               ///< its next-round button (scene)
+    std::vector<Ref<GameObject>> menuButtons;   ///< tapped whenever shown: start, skip the wheel, main menu (scene)
     Ref<GameObject> fireArrowButton, oilArrowButton;   ///< the special-arrow buttons (scene)
     Ref<GameObject> tower;                   ///< carries CastleHealth (scene)
     std::vector<Ref<GameObject>> walls;      ///< the wall sections (scene)

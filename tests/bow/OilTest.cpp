@@ -115,7 +115,6 @@ TEST(Oil, ASpillWithoutItsFireSaysSoOnceAndStays) {
 TEST(Oil, FlamesOnADeadKnightFadeOutAndGo) {
     test::TestWorld w;
     w.buildCastle();
-    w.scene().findPath("StandInStart")->setActive(false);   // no game start clears the field
     GameObject* k = w.instantiate(knightTemplate(), {0, 1, 120});
     w.frame();
     Ref<GameObject> light = k->find("Point light"), fire = k->find("Particle System");

@@ -42,14 +42,14 @@ TEST_F(GameOver, TheFallSlowsTimeFadesToBlackAndSwitchesToTheGameOverView) {
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->name(), "CastleBroken(Clone)");
     EXPECT_FALSE(roundOver->enabled());
-    EXPECT_TRUE(w.scene().findPath("EndCam")->activeSelf());
-    EXPECT_TRUE(w.scene().findPath("Canvas/SpinScreen")->activeSelf());
+    EXPECT_TRUE(w.scene().findPath("EndCamera")->activeSelf());
+    EXPECT_TRUE(w.scene().findPath("Screens/SpinScreen")->activeSelf());
     EXPECT_FALSE(tower->getComponent<MeshRenderer>()->enabled());
     EXPECT_FALSE(spawner->activeSelf());
     EXPECT_FALSE(w.scene().findPath("Bows")->activeSelf());
     EXPECT_FALSE(aim->activeSelf());
-    w.frame();
-    EXPECT_EQ(w.scene().findPath("Canvas/SpinScreen/FinalRound")->getComponent<Text>()->text, "Final Round: 1");
+    ASSERT_TRUE(w.press("Screens/SpinScreen/SkipButton"));
+    EXPECT_EQ(w.scene().findPath("Screens/EndScreen/FinalRound")->getComponent<Text>()->text, "Final Round: 1");
     // Nothing runs the fall again while the view shows.
     w.seconds(2);
     EXPECT_EQ(w.scene().findGameObjectsWithTag("BrokenTower").size(), 1u);
@@ -80,8 +80,8 @@ TEST_F(GameOver, AContinueReplaysTheLostRoundWithTheSameTotal) {
     w.frame();
     EXPECT_FALSE(w.scene().findWithTag("BrokenTower"));
     EXPECT_TRUE(w.scene().findPath("Camera Container/Aim")->activeSelf());
-    EXPECT_FALSE(w.scene().findPath("EndCam")->activeSelf());
-    EXPECT_FALSE(w.scene().findPath("Canvas/SpinScreen")->activeSelf());
+    EXPECT_FALSE(w.scene().findPath("EndCamera")->activeSelf());
+    EXPECT_FALSE(w.scene().findPath("Screens/SpinScreen")->activeSelf());
     EXPECT_TRUE(screen->activeSelf());   // straight to the upgrades, the round not paid twice
     EXPECT_TRUE(spawner->activeSelf());
     EXPECT_TRUE(roundOver->enabled());

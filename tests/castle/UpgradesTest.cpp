@@ -19,7 +19,7 @@ TEST_F(Purchases, EveryPurchaseAtItsPriceAndOneShort) {
                         {"wall upgrade", &Upgrades::upgradeWall, 20}, {"repair walls", &Upgrades::repairWalls, 10},
                         {"repair tower", &Upgrades::repairTower, 12}, {"fire arrow", &Upgrades::BuyFireArrow, 2},
                         {"oil arrow", &Upgrades::BuyOilArrow, 7}};
-    start->gameObject().setActive(false);   // no game start resets the money meanwhile
+    onTheTower();   // no game start resets the money meanwhile
     for (const Row& r : rows) {
         upgrades->reset();
         upgrades->increaseMoney(r.price - 1);
@@ -45,6 +45,7 @@ TEST_F(Purchases, EveryPurchaseAtItsPriceAndOneShort) {
 
 TEST_F(Purchases, PriceLabelsFollowTheLevels) {
     auto label = [&](const char* path) { return w.scene().findPath(path)->getComponent<Text>()->text; };
+    onTheTower();   // the start screen's buttons no longer lie over this screen
     screen->setActive(true);
     upgrades->increaseMoney(5 + 5 + 7 + 20);
     upgrades->upgradeStrength();

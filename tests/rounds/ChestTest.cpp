@@ -16,7 +16,7 @@ GameObject* findChest(test::TestWorld& w) {
 }
 
 TEST_F(Chests, AnArmedChestComesUpFourToEightSecondsLater) {
-    start->gameObject().setActive(false);
+    onTheTower();
     auto* spawner = cam->getComponent<ChestSpawner>();
     for (int k = 0; k < 6; ++k) {
         spawner->SpawnChest();
@@ -34,7 +34,7 @@ TEST_F(Chests, AnArmedChestComesUpFourToEightSecondsLater) {
 }
 
 TEST_F(Chests, ItWaitsWhileMoreThanSixEnemiesAreOnTheField) {
-    start->gameObject().setActive(false);
+    onTheTower();
     auto* spawner = cam->getComponent<ChestSpawner>();
     std::vector<GameObject*> crowd;
     for (int i = 0; i < 7; ++i) {
@@ -51,7 +51,7 @@ TEST_F(Chests, ItWaitsWhileMoreThanSixEnemiesAreOnTheField) {
 }
 
 TEST_F(Chests, ItRisesRestsSinksAndGoesAtMinusSeventeenUnpaid) {
-    start->gameObject().setActive(false);
+    onTheTower();
     cam->getComponent<ChestSpawner>()->SpawnChest();
     ASSERT_TRUE(w.runUntil([&] { return findChest(w) != nullptr; }, 9));
     GameObject* chest = findChest(w);
@@ -74,7 +74,7 @@ TEST_F(Chests, ItRisesRestsSinksAndGoesAtMinusSeventeenUnpaid) {
 }
 
 TEST_F(Chests, TwoArrowsOpenItAndPayFiveOnce) {
-    start->gameObject().setActive(false);
+    onTheTower();
     cam->getComponent<ChestSpawner>()->SpawnChest();
     w.seconds(8.1f);
     GameObject* chest = findChest(w);

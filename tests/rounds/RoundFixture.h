@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "content/CastleScene.h"
+#include "content/FlowScreens.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/bow/Shoot.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/Upgrades.h"
 #include "game/enemies/Health.h"
-#include "game/flow/StandInStart.h"
+#include "game/flow/StartCamMovement.h"
+#include "game/flow/StartGame.h"
 #include "game/rounds/ChestSpawner.h"
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
@@ -27,7 +29,9 @@ protected:
     void SetUp() override {
         w.buildCastle();
         w.frame();
-        cam = &Camera::main(w.scene())->gameObject();
+        startCam = w.scene().findPath("StartCamera");
+        flight = startCam->getComponent<StartCamMovement>();
+        cam = flight->Cams->find("Main Camera");   // the rig is off while the start screen shows
         spawner = w.scene().findPath("Spawner");
         controller = spawner->getComponent<SpawnController>();
         roundOver = cam->getComponent<RoundOver>();
@@ -37,9 +41,18 @@ protected:
         health = tower->getComponent<CastleHealth>();
         screen = w.scene().findPath("Canvas/EndOfRound");
         music = w.scene().findPath("Music")->getComponent<MusicPlayer>();
-        start = w.scene().findPath("StandInStart")->getComponent<StandInStart>();
+        start = w.scene().findPath("StartMenu")->getComponent<StartGame>();
     }
-    void startGame() { start->GameStart(); }
+    /// What the start camera does at the end of its flight: the game's rig and bows on, and the
+    /// game start (the flight itself is tested with the start screen).
+    void startGame() {
+        startCam->setActive(false);
+        flight->Cams->setActive(true);
+        flight->Bows->setActive(true);
+        start->GameStart();
+    }
+    /// On the tower as after the start camera's flight, but no game starts.
+    void onTheTower() { handOverToTheTower(w.scene(), false); }
     int action() { return fieldOf<int>(*music, "action"); }
     int& round() { return fieldOf<int>(*controller, "round"); }
     int enemies() { return static_cast<int>(w.scene().findGameObjectsWithTag("Enemy").size()); }
@@ -61,14 +74,15 @@ protected:
     }
 
     TestWorld w;
-    GameObject *cam = nullptr, *spawner = nullptr, *tower = nullptr, *screen = nullptr;
+    GameObject *cam = nullptr, *spawner = nullptr, *tower = nullptr, *screen = nullptr, *startCam = nullptr;
+    StartCamMovement* flight = nullptr;
     SpawnController* controller = nullptr;
     RoundOver* roundOver = nullptr;
     Upgrades* upgrades = nullptr;
     Shoot* shoot = nullptr;
     CastleHealth* health = nullptr;
     MusicPlayer* music = nullptr;
-    StandInStart* start = nullptr;
+    StartGame* start = nullptr;
 };
 
 }  // namespace bk::test

@@ -18,7 +18,8 @@ TEST_F(RoundFlow, BeforeTheGameStartsNoRoundRunsAndTheBowIsOff) {
     EXPECT_FALSE(shoot->enabled());
     w.seconds(1);
     EXPECT_EQ(enemies(), 0);
-    w.seconds(1);   // the stand-in for the start screen starts round 1
+    ASSERT_TRUE(w.press("StartMenu/StartScreen/StartButton"));
+    w.seconds(3);   // the start camera's flight to the tower, then round 1
     EXPECT_TRUE(spawner->activeSelf());
     EXPECT_TRUE(roundOver->enabled());
     EXPECT_TRUE(shoot->enabled());
@@ -125,7 +126,7 @@ TEST_F(RoundFlow, RewardsAndHighScoreOfRoundsOneToTen) {
     };
     const Row rows[] = {{1, 2, 11},  {2, 4, 12},  {3, 8, 13},  {4, 10, 14}, {5, 13, 15},
                         {6, 16, 16}, {7, 19, 17}, {8, 21, 18}, {9, 25, 19}, {10, 27, 20}};
-    start->gameObject().setActive(false);   // no round is played; only its end is watched
+    onTheTower();   // no round is played; only its end is watched
     roundOver->setEnabled(true);
     w.settings.setInt("highScore", 7);
     for (const Row& r : rows) {

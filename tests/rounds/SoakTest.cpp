@@ -35,7 +35,7 @@ TEST(Soak, TheBotPlaysRoundsAndTheSceneStaysBounded) {
     ASSERT_TRUE(spawner && tower);
     auto* controller = spawner->getComponent<SpawnController>();
     auto* health = tower->getComponent<CastleHealth>();
-    GameObject* spin = w.scene().findPath("Canvas/SpinScreen");
+    GameObject* spin = w.scene().findPath("Screens/SpinScreen");
     ASSERT_TRUE(spin);
 
     w.seconds(3);
