@@ -1,6 +1,8 @@
 // The cost of one frame of the castle scene drawn at 1280x720 (Xvfb or SDL's offscreen driver):
 // scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
-// every kind in view in front of the tower. Besides the time it reports the engine frame and the
+// every kind in view in front of the tower, at each of the six quality levels, and at the three
+// lowest with the expensive settings of Medium or Ultra kept (where the frame-rate watchdog leaves
+// a machine that started with them). Besides the time it reports the engine frame and the
 // swap apart and the CPU time of the main and the rasteriser threads. BK_BENCH_SHOT=PREFIX writes
 // the first measured frame of each run as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to
 // look at what was measured.
@@ -102,9 +104,12 @@ void BM_CastleFrame(benchmark::State& state) {
             engine.input().screen().height = h;
             engine.setPresenter(&presenter);
             const int level = static_cast<int>(state.range(0)), enemies = static_cast<int>(state.range(1));
-            engine.services().quality.setLevel(level);
+            // A third argument: the level whose expensive settings stay (the watchdog's steps down).
+            const int expensive = state.range(2) >= 0 ? static_cast<int>(state.range(2)) : level;
             buildCastleScene(engine);
             handOverToTheTower(engine.scene(), false);   // on the tower, no round: only these enemies
+            engine.services().quality.setLevel(expensive);
+            engine.services().quality.setLevel(level, false);
             addEnemies(engine, enemies);
             VirtualGyroscope gyro;   // level along +z, tilted down onto the field
             gyro.turn(0, -18, 0);
@@ -112,7 +117,8 @@ void BM_CastleFrame(benchmark::State& state) {
             for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60.0f), window.swap();   // grown in and settled
             if (const char* shot = std::getenv("BK_BENCH_SHOT")) {
                 engine.frame(1.0f / 60.0f);
-                std::string file = std::string(shot) + "-" + std::to_string(enemies) + "-" + std::to_string(level) + ".ppm";
+                std::string file = std::string(shot) + "-" + std::to_string(enemies) + "-" + std::to_string(level) +
+                                   (expensive != level ? "-e" + std::to_string(expensive) : "") + ".ppm";
                 std::vector<unsigned char> rgb = renderer.readPixels(w, h);
                 if (FILE* f = std::fopen(file.c_str(), "wb")) {
                     std::fprintf(f, "P6\n%d %d\n255\n", w, h);
@@ -147,8 +153,9 @@ void BM_CastleFrame(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(BM_CastleFrame)
-    ->ArgNames({"quality", "enemies"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}})
+    ->ArgNames({"quality", "enemies", "expensive"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}, {-1}})
+    ->ArgsProduct({{0, 1, 2}, {0}, {2, 5}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "game/settings/QualityRules.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +17,9 @@
 namespace bk {
 
 namespace {
+
+/// Medium: the level whose expensive settings a fresh start keeps.
+constexpr int kFreshStartExpensiveLevel = 2;
 
 Text& label(Scene& scene, const char* name, GameObject& parent, const char* s, int size, Vector2 box, Vector2 at) {
     GameObject& g = scene.createObject(name, &parent);
@@ -49,10 +53,17 @@ void stepButton(Scene& scene, GameObject& parent, const char* name, const char* 
 
 void buildQualitySelector(Engine& engine, CastleRefs& refs) {
     Scene& scene = engine.scene();
-    // The player's choice holds from launch; without one the game starts at the engine's own
-    // level (the richest), which the watchdog brings down on a machine that cannot keep up.
-    if (Settings* s = engine.services().settings; s && s->hasKey("Quality"))
-        engine.services().quality.setLevel(qualityLevelOf(s->getInt("Quality")), true);
+    // The player's choice holds from launch. Without one the game starts at Ultra with the
+    // expensive settings (multisampling, shading) of Medium, the richest level without them: the
+    // watchdog steps a slow machine down without expensive changes, and no level could hold 60
+    // frames a second on a software renderer under Ultra's multisampling.
+    QualitySettings& level = engine.services().quality;
+    if (Settings* s = engine.services().settings; s && s->hasKey("Quality")) {
+        level.setLevel(qualityLevelOf(s->getInt("Quality")), true);
+    } else {
+        level.setLevel(kFreshStartExpensiveLevel, true);
+        level.setLevel(5, false);
+    }
     scene.createObject("QualityControll").addComponent<QualityControll>();
 
     GameObject* panel = refs.canvas ? refs.canvas->find("OptionsPanel") : nullptr;

@@ -41,14 +41,15 @@ TEST(CastleQuality, TheOptionsButtonsStepThroughAllSixLevels) {
     EXPECT_EQ(w.settings.getInt("Quality"), 0);
 }
 
-TEST(CastleQuality, TheStoredChoiceHoldsFromLaunchAndAFreshStartIsAtUltra) {
+TEST(CastleQuality, TheStoredChoiceHoldsFromLaunchAndAFreshStartIsAtUltraWithMediumsExpensiveSettings) {
     for (int stored : {-1, 1, 4, 7}) {
         test::TestWorld w;
         if (stored >= 0) w.settings.setInt("Quality", stored);
         w.buildCastle();
         const int want = stored < 0 ? 5 : stored > 4 ? 5 : stored;
         EXPECT_EQ(w.engine.services().quality.level(), want) << stored;
-        EXPECT_EQ(w.engine.services().quality.expensiveLevel(), want) << stored;
+        // A fresh start keeps Medium's multisampling and shading while the watchdog runs.
+        EXPECT_EQ(w.engine.services().quality.expensiveLevel(), stored < 0 ? 2 : want) << stored;
     }
 }
 
@@ -60,7 +61,7 @@ TEST(CastleQuality, TheWatchdogRunsFromLaunchAndTheGrassReachesFar) {
     w.seconds(3.5f);
     // A machine drawing 20 frames a second has stepped down from Ultra twice (to 5, then 4).
     EXPECT_EQ(w.engine.services().quality.level(), 4);
-    EXPECT_EQ(w.engine.services().quality.expensiveLevel(), 5);
+    EXPECT_EQ(w.engine.services().quality.expensiveLevel(), 2);
     auto* terrain = w.scene().findWithTag("Terrain")->getComponent<Terrain>();
     EXPECT_FLOAT_EQ(terrain->detailObjectDistance, 1000);
 }
