@@ -220,4 +220,13 @@ TEST_F(ProgramTest, ASecondGameOnOneSettingsFileKeepsItsChangesInMemory) {
     EXPECT_EQ(read(settings), "{\"coins\": 25}");
 }
 
+// Escape is the pause button's shortcut, set by the castle scene; the window only passes the key on.
+TEST_F(ProgramTest, EscapePausesARound) {
+    std::string script = file("pause.txt",
+                              "press StartMenu/StartScreen/StartButton\nseconds 4\nexpect Time timeScale == 1\n"
+                              "key escape\nframes 2\nexpect Time timeScale == 0\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 }  // namespace
