@@ -37,11 +37,12 @@ MeshPtr stumpMesh() {
 struct Chunk {
     Vector3 position, size, euler;
 };
-// Blocks of the fallen upper drum, first held where it stood, above the intact tower's collider.
+// Blocks of the fallen upper drum, lying round the stump where they came down.
 const Chunk kChunks[] = {
-    {{3, 37, 1}, {4.5f, 3.5f, 3.0f}, {10, 20, 5}},    {{-3, 39, -2}, {4.0f, 3.0f, 3.5f}, {-8, 60, 12}},
-    {{0, 41, 4}, {5.0f, 2.5f, 2.5f}, {20, 100, -6}},  {{-4, 36, 3}, {3.0f, 3.0f, 3.0f}, {0, 140, 25}},
-    {{4, 42, -3}, {3.5f, 2.0f, 4.0f}, {-15, 200, 0}}, {{1, 45, -1}, {2.5f, 2.5f, 2.5f}, {30, 250, 10}},
+    {{10, 1.4f, 3}, {4.5f, 3.5f, 3.0f}, {10, 20, 5}},    {{-9, 1.3f, -6}, {4.0f, 3.0f, 3.5f}, {-8, 60, 12}},
+    {{2, 1.0f, 11}, {5.0f, 2.5f, 2.5f}, {6, 100, -6}},   {{-8, 1.2f, 7}, {3.0f, 3.0f, 3.0f}, {0, 140, 25}},
+    {{7, 0.9f, -9}, {3.5f, 2.0f, 4.0f}, {-15, 200, 0}},  {{-2, 1.0f, -12}, {2.5f, 2.5f, 2.5f}, {30, 250, 10}},
+    {{12, 0.8f, -2}, {2.0f, 1.8f, 2.4f}, {12, 75, 18}},  {{-12, 0.9f, 1}, {2.6f, 2.0f, 2.0f}, {-20, 310, 8}},
 };
 
 Template castleBrokenTemplate() {
@@ -62,8 +63,6 @@ Template castleBrokenTemplate() {
                     MeshPtr m = b.build();
                     piece.addComponent<MeshRenderer>().mesh = m;
                     piece.addComponent<MeshCollider>().mesh = m;
-                    auto& body = piece.addComponent<Rigidbody>();
-                    body.mass = 40;
                     piece.addComponent<BrokenTowerCollisionIgnore>();
                 }
             }};

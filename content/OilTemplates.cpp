@@ -71,11 +71,11 @@ Template oilSpillTemplate() {
                 auto& ps = flames.addComponent<ParticleSystem>();
                 ps.texture = "fire";
                 ps.additive = true;
-                ps.emissionRate = 60;
-                ps.startLifetime = 0.9f;
-                ps.startSize = 3.2f;
-                ps.endSize = 0.8f;
-                ps.startSpeed = 3.5f;
+                ps.emissionRate = 90;
+                ps.startLifetime = 1.0f;
+                ps.startSize = 4.5f;
+                ps.endSize = 1.0f;
+                ps.startSpeed = 4.5f;
                 ps.spread = 0.2f;
                 ps.shapeRadius = 7;
                 ps.startColor = Color{1, 0.7f, 0.25f, 1};

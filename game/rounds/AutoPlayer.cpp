@@ -96,7 +96,7 @@ void AutoPlayer::shop() {
 bool AutoPlayer::aimAt(const GameObject& enemy, float& heading, float& pitch) {
     Upgrades* u = mainCam ? mainCam->getComponent<Upgrades>() : nullptr;
     const float v = (u ? u->getStrength() : 68) / kArrowMass;
-    const Vector3 at = enemy.transform().position() + Vector3{0, 2, 0};   // the body, not the feet
+    const Vector3 at = enemy.transform().position() + Vector3{0, 2.6f, 0};   // the body, not the feet
     // The arrow leaves 10 units along the view from the camera; the aim and the lead by the
     // target's walk over the flight are worked out again from each answer.
     const Vector3 cam = mainCam->transform().position();
@@ -163,7 +163,9 @@ void AutoPlayer::fight() {
     const float a = (90 - pitch) * kPi / 180;
     gyro.attitude = Quaternion::angleAxis(a * 180 / kPi, Vector3::right());
     const float nowPitch = -std::asin(std::fmax(-1.0f, std::fmin(1.0f, f.y))) * 180 / kPi;
-    if (std::fabs(error) > 1.5f || std::fabs(wrap180(pitch - nowPitch)) > 1.5f) return;
+    if (std::fabs(error) > 0.6f || std::fabs(wrap180(pitch - nowPitch)) > 0.6f) return;
+    // Running enemies are hard to lead; a player waits until they stand at their wall.
+    if (walk.magnitude() > 6) return;
 
     // The bow is ready when its arrow is nocked again.
     auto* nocked = shoot->displayArrow ? shoot->displayArrow->getComponent<MeshRenderer>() : nullptr;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "game/castle/WallHealth.h"
 #include "tests/rounds/RoundFixture.h"
 
@@ -12,13 +15,16 @@ using Purchases = test::RoundFixture;
 TEST_F(Purchases, EveryPurchaseAtItsPriceAndOneShort) {
     struct Row {
         const char* name;
-        void (Upgrades::*buy)();
+        std::function<void(Upgrades&)> buy;
         int price;
     };
-    const Row rows[] = {{"strength", &Upgrades::upgradeStrength, 5},  {"fire rate", &Upgrades::upgradeFireRate, 5},
-                        {"wall upgrade", &Upgrades::upgradeWall, 20}, {"repair walls", &Upgrades::repairWalls, 10},
-                        {"repair tower", &Upgrades::repairTower, 12}, {"fire arrow", &Upgrades::BuyFireArrow, 2},
-                        {"oil arrow", &Upgrades::BuyOilArrow, 7}};
+    const std::vector<Row> rows = {{"strength", [](Upgrades& u) { u.upgradeStrength(); }, 5},
+                                   {"fire rate", [](Upgrades& u) { u.upgradeFireRate(); }, 5},
+                                   {"wall upgrade", [](Upgrades& u) { u.upgradeWall(); }, 20},
+                                   {"repair walls", [](Upgrades& u) { u.repairWalls(); }, 10},
+                                   {"repair tower", [](Upgrades& u) { u.repairTower(); }, 12},
+                                   {"fire arrow", [](Upgrades& u) { u.BuyFireArrow(); }, 2},
+                                   {"oil arrow", [](Upgrades& u) { u.BuyOilArrow(); }, 7}};
     onTheTower();   // no game start resets the money meanwhile
     for (const Row& r : rows) {
         upgrades->reset();
@@ -26,7 +32,7 @@ TEST_F(Purchases, EveryPurchaseAtItsPriceAndOneShort) {
         w.seconds(1.1f);   // the "+" text has gone
         const int strength = upgrades->getStrengthStat(), rate = upgrades->getFireRateStat();
         const int wall = upgrades->GetWallUpgrade(), fire = shoot->GetFireArrow(), oil = shoot->GetOilArrow();
-        (upgrades->*r.buy)();
+        r.buy(*upgrades);
         EXPECT_EQ(upgrades->getMoney(), r.price - 1) << r.name;
         EXPECT_TRUE(floating().empty()) << r.name;
         EXPECT_EQ(upgrades->getStrengthStat() + upgrades->getFireRateStat() + upgrades->GetWallUpgrade() +
@@ -35,7 +41,7 @@ TEST_F(Purchases, EveryPurchaseAtItsPriceAndOneShort) {
             << r.name;
         upgrades->increaseMoney(1);
         w.seconds(1.1f);
-        (upgrades->*r.buy)();
+        r.buy(*upgrades);
         EXPECT_EQ(upgrades->getMoney(), 0) << r.name;
         ASSERT_EQ(floating(), std::vector<std::string>{"-" + std::to_string(r.price)}) << r.name;
         GameObject* text = w.scene().findPath("Canvas/Money")->children().back();
