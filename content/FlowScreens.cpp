@@ -5,6 +5,7 @@
 #include "game/castle/Upgrades.h"
 #include "game/flow/EndCamera.h"
 #include "game/flow/StartGame.h"
+#include "game/flow/ShowWith.h"
 #include "game/flow/StartCamMovement.h"
 #include "game/flow/Store.h"
 #include "game/flow/spinner.h"
@@ -73,6 +74,13 @@ void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
     for (GameObject* counter : {flow.startScreen->find("Coins"), flow.storeObj->find("Coins"), flow.wheelCoins.get()})
         counter->addComponent<CoinsDisplay>();
     flow.startScreen->find("HighScore")->addComponent<HighScore>();
+    // The play screen's counters show on the tower only; the menu screens have their own.
+    if (refs.canvas) {
+        auto& hud = refs.canvas->addComponent<ShowWith>();
+        hud.follow = refs.aimRig;
+        for (const char* name : {"Money", "Coins", "HighScore"})
+            if (GameObject* g = refs.canvas->find(name)) hud.objects.push_back(g);
+    }
     refs.menuButtons = {flow.startScreen->find("StartButton"), flow.spinScreen->find("SkipButton"),
                         flow.endScreen->find("MainMenuButton")};
 }

@@ -12,14 +12,14 @@ namespace {
 
 struct HowToStep {
     const char* name;
-    const char* icon;
+    const char* picture;   ///< assets/pictures/NAME.png, made from the game's own scene
     const char* line;
 };
 constexpr HowToStep kSteps[4] = {
-    {"Draw", "bow", "Hold a finger on the screen to draw the bow, lift it to shoot. A longer draw hits harder."},
-    {"Aim", "crosshair", "Aim by turning the phone: the view follows it all the way round the tower."},
-    {"Arrows", "flaming_arrow", "Fire arrows set enemies ablaze; oil arrows spill oil that slows them and can burn."},
-    {"Upgrades", "upgrade", "Between rounds, spend gold on stronger and faster shots, walls, repairs and arrows."},
+    {"Draw", "howto_draw", "Hold a finger on the screen to draw the bow, lift it to shoot. A longer draw hits harder."},
+    {"Aim", "howto_aim", "Aim by turning the phone: the view follows it all the way round the tower."},
+    {"Arrows", "howto_arrows", "Fire arrows set enemies ablaze; oil arrows spill oil that slows them and can burn."},
+    {"Upgrades", "howto_upgrades", "Between rounds, spend gold on stronger and faster shots, walls, repairs and arrows."},
 };
 
 void buildHowToPlay(Scene& scene, FlowRefs& flow) {
@@ -34,12 +34,11 @@ void buildHowToPlay(Scene& scene, FlowRefs& flow) {
         GameObject& row = menu::element(scene, kSteps[i].name, panel, {0.5f, 1}, {960, 150},
                                         {0, -230.0f - 165.0f * static_cast<float>(i)});
         menu::backdrop(row, {1, 1, 1, 0.06f}, 18);
-        GameObject& icon = menu::element(scene, "Picture", row, {0, 0.5f}, {130, 130}, {20, 0});
-        auto& img = icon.addComponent<Image>();
-        img.sprite = kSteps[i].icon;
-        img.color = {0.98f, 0.9f, 0.7f, 1};
+        GameObject& picture = menu::element(scene, "Picture", row, {0, 0.5f}, {240, 135}, {10, 0});
+        auto& img = picture.addComponent<Image>();
+        img.sprite = kSteps[i].picture;
         img.raycastTarget = false;
-        Text& t = menu::text(scene, "Text", row, kSteps[i].line, 44, {0, 0.5f}, {770, 150}, {170, 0});
+        Text& t = menu::text(scene, "Text", row, kSteps[i].line, 42, {0, 0.5f}, {690, 150}, {265, 0});
         t.align = TextAlign::Left;
     }
     menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 40},

@@ -61,8 +61,8 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
 
     Text& title = menu::text(scene, "Title", screen, "Bowkeep", 170, {0.5f, 1}, {1000, 220}, {0, -140}, FontFace::Title);
     title.color = menu::kGold;
-    menu::text(scene, "Coins", screen, "Coins: 0", 56, {0.5f, 1}, {480, 80}, {-260, -280}).color = menu::kGold;
-    menu::text(scene, "HighScore", screen, "High Score: Round 0", 56, {0.5f, 1}, {520, 80}, {260, -280});
+    menu::text(scene, "Coins", screen, "Coins: 0", 56, {0.5f, 1}, {480, 80}, {-260, -300}).color = menu::kGold;
+    menu::text(scene, "HighScore", screen, "High Score: Round 0", 56, {0.5f, 1}, {520, 80}, {260, -300});
 
     menu::button(scene, "StartButton", screen, "Start", {0.5f, 0.5f}, {560, 150}, {0, -170},
                  menu::call(game, &StartGame::ButtonPress), 96);

@@ -16,16 +16,20 @@ namespace bk {
 
 namespace {
 
+// The wheel 10 units before its camera (40 degrees of view): a little above the middle of the
+// screen, clear of the title above and of the buttons below.
+constexpr float kWheelRadius = 1.6f, kWheelHeight = 0.2f;
+
 void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameObject& screen) {
     GameObject& stage = displayStage(scene, "WheelStage", screen, {0, -2000, 0}, kWheelLayer, 40);
     GameObject& wheel = scene.createObject("Wheel", &stage);
-    wheel.transform().setLocalPosition({0, 0.4f, 10});
+    wheel.transform().setLocalPosition({0, kWheelHeight, 10});
     auto& mr = wheel.addComponent<MeshRenderer>();
-    mr.mesh = wheelMesh(1.8f);
+    mr.mesh = wheelMesh(kWheelRadius);
     mr.castShadows = false;
     mr.material().unlit = true;
     GameObject& pointer = scene.createObject("Pointer", &stage);
-    pointer.transform().setLocalPosition({0, 0.4f + 1.8f + 0.1f, 10});
+    pointer.transform().setLocalPosition({0, kWheelHeight + kWheelRadius + 0.1f, 10});
     auto& pr = pointer.addComponent<MeshRenderer>();
     pr.mesh = wheelPointerMesh(0.45f);
     pr.castShadows = false;
@@ -62,12 +66,12 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     ct.fontSize = 60;
     ct.color = menu::kGold;
     buildWheel(scene, log, refs, flow, screen);
-    menu::text(scene, "Legend", screen, "The heart continues the lost round", 46, {0.5f, 0}, {1000, 70}, {0, 250});
+    menu::text(scene, "Legend", screen, "The heart continues the lost round", 44, {0.5f, 0}, {1000, 70}, {0, 205});
 
     auto& wheelSpin = *flow.wheel->getComponent<spinner>();
-    GameObject& spin = menu::button(scene, "SpinButton", screen, "Spin", {0.5f, 0}, {640, 170}, {-170, 115},
+    GameObject& spin = menu::button(scene, "SpinButton", screen, "Spin", {0.5f, 0}, {640, 150}, {-170, 40},
                                     menu::call(wheelSpin, &spinner::spinWheel), 59);
-    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {280, 130}, {330, 115},
+    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {280, 130}, {330, 50},
                                     menu::call(wheelSpin, &spinner::SkipSpin), 64);
     skip.addComponent<SkipSpin>();
     wheelSpin.button = &spin;

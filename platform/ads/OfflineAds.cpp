@@ -74,23 +74,28 @@ void OfflineAds::openCard(Scene& scene) {
     back.addComponent<Image>().color = {0.10f, 0.13f, 0.20f, 1};
     back.addComponent<Button>().pressedColor = Color::white();
 
-    GameObject& panel = element(scene, "Panel", root, {0.5f, 0.5f}, {900, 1100}, {0, 60});
+    GameObject& panel = element(scene, "Panel", root, {0.5f, 0.5f}, {900, 820}, {0, -20});
     auto& img = panel.addComponent<Image>();
     img.color = {0.93f, 0.87f, 0.72f, 1};
     img.cornerRadius = 40;
     img.raycastTarget = false;
-    label(element(scene, "Title", panel, {0.5f, 1}, {820, 160}, {0, -120}), "A word from the keep", 88, FontFace::Title)
-        .color = {0.35f, 0.12f, 0.08f, 1};
-    GameObject& icon = element(scene, "Icon", panel, {0.5f, 0.5f}, {300, 300}, {0, 120});
+    Text& title = label(element(scene, "Title", panel, {0.5f, 1}, {820, 140}, {0, -80}), "A word from the keep", 84,
+                        FontFace::Title);
+    title.color = {0.35f, 0.12f, 0.08f, 1};
+    title.outline = false;
+    GameObject& icon = element(scene, "Icon", panel, {0.5f, 0.5f}, {220, 220}, {0, 130});
     auto& bow = icon.addComponent<Image>();
     bow.sprite = "bow";
     bow.color = {0.45f, 0.25f, 0.10f, 1};
     bow.raycastTarget = false;
-    label(element(scene, "Message", panel, {0.5f, 0.5f}, {780, 300}, {0, -190}),
-          "No real adverts here: this card stands in for one, and your extra spin is on the house.", 52)
-        .color = {0.2f, 0.15f, 0.1f, 1};
-    GameObject& count = element(scene, "Countdown", root, {0.5f, 0}, {900, 100}, {0, 330});
-    label(count, countdownText(left_).c_str(), 60);
+    Text& message = label(element(scene, "Message", panel, {0.5f, 0.5f}, {780, 220}, {0, -110}),
+                          "No real adverts here: this card stands in for one, and your extra spin is on the house.", 50);
+    message.color = {0.2f, 0.15f, 0.1f, 1};
+    message.outline = false;
+    GameObject& count = element(scene, "Countdown", panel, {0.5f, 0}, {800, 90}, {0, 40});
+    Text& ct = label(count, countdownText(left_).c_str(), 56);
+    ct.color = {0.35f, 0.12f, 0.08f, 1};
+    ct.outline = false;
     countdown_ = &count;
 
     GameObject& closeButton = element(scene, "Close", root, {1, 1}, {260, 120}, {-150, -110});

@@ -26,11 +26,11 @@ TEST_F(OfflineAdsTest, TheCardCountsDownAndClosesByItself) {
     EXPECT_FALSE(ads.isReady("rewardedVideo"));   // one at a time
     w.frame();
     ASSERT_TRUE(card());
-    EXPECT_EQ(card()->find("Countdown")->getComponent<Text>()->text, "Back to the castle in 5");
+    EXPECT_EQ(card()->find("Panel/Countdown")->getComponent<Text>()->text, "Back to the castle in 5");
     w.frames(24);   // real time counts, also while the game's time stands still
     w.time().setTimeScale(0);
     w.frames(5);
-    EXPECT_EQ(card()->find("Countdown")->getComponent<Text>()->text, "Back to the castle in 3");
+    EXPECT_EQ(card()->find("Panel/Countdown")->getComponent<Text>()->text, "Back to the castle in 3");
     EXPECT_FALSE(result);
     w.frames(25);
     EXPECT_FALSE(card());
