@@ -16,7 +16,9 @@ void oilPosition::Destroy() {
     const GameObject* flames = fire ? fire->child(0) : nullptr;
     const GameObject* glow = flames ? flames->child(0) : nullptr;
     if (!glow) {
-        log().warning("oil spill " + gameObject().name() + " lacks the fire, flames and glow that show it burning; it stays");
+        if (!warned)
+            log().warning("oil spill " + gameObject().name() + " lacks the fire, flames and glow that show it burning; it stays");
+        warned = true;
         return;
     }
     if (glow->activeInHierarchy()) scene().destroy(&gameObject());

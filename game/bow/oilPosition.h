@@ -17,6 +17,8 @@ public:
 
 private:
     void update() override;
+
+    bool warned = false;   ///< a spill without its fire has said so
 };
 
 }  // namespace bk

@@ -6,6 +6,7 @@
 #include "game/rounds/Battlefield.h"
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
+#include "game/rounds/Switches.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -14,9 +15,6 @@
 namespace bk {
 
 namespace {
-void setActive(const Ref<GameObject>& g, bool a) {
-    if (g) g->setActive(a);
-}
 void setImageColor(const Ref<GameObject>& g, Color c) {
     if (g)
         if (auto* img = g->getComponent<Image>()) img->color = c;

@@ -10,22 +10,13 @@
 #include "game/rounds/Battlefield.h"
 #include "game/rounds/RoundRules.h"
 #include "game/rounds/SpawnController.h"
+#include "game/rounds/Switches.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
-
-namespace {
-void setActive(const Ref<GameObject>& g, bool a) {
-    if (g) g->setActive(a);
-}
-void setInteractable(const Ref<GameObject>& g, bool i) {
-    if (g)
-        if (auto* b = g->getComponent<Button>()) b->interactable = i;
-}
-}  // namespace
 
 void RoundOver::update() {
     // A live enemy (one that still has its Navigate) holds the round. The scene's list of live

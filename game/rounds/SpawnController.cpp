@@ -5,21 +5,12 @@
 #include "game/rounds/ChestSpawner.h"
 #include "game/rounds/RoundRules.h"
 #include "game/rounds/Spawn.h"
+#include "game/rounds/Switches.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
-
-namespace {
-void setActive(const Ref<GameObject>& g, bool a) {
-    if (g) g->setActive(a);
-}
-void setInteractable(const Ref<GameObject>& g, bool i) {
-    if (g)
-        if (auto* b = g->getComponent<Button>()) b->interactable = i;
-}
-}  // namespace
 
 void SpawnController::NewRound() {
     setActive(crossHair, true);

@@ -104,6 +104,7 @@ TEST(Oil, ASpillWithoutItsFireSaysSoOnceAndStays) {
     auto& p = bare.addComponent<oilPosition>();
     w.frame();
     p.Destroy();
+    p.Destroy();   // the next round's end asks again
     w.frame();
     EXPECT_FALSE(bare.isDestroyed());
     int warnings = 0;

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Ui.h"
+
+namespace bk {
+
+/// Shows or hides a scene object that may be unset.
+inline void setActive(const Ref<GameObject>& g, bool active) {
+    if (g) g->setActive(active);
+}
+
+/// Makes a button, which may be unset, pressable or not.
+inline void setInteractable(const Ref<GameObject>& g, bool interactable) {
+    if (g)
+        if (auto* b = g->getComponent<Button>()) b->interactable = interactable;
+}
+
+}  // namespace bk
