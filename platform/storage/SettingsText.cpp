@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/Log.h"
 
@@ -52,6 +53,7 @@ public:
             out = {};
             out.problem = "it is not valid JSON (at byte " + std::to_string(i_) + ")";
         }
+        keepLastDamage(out);
         return out;
     }
 
@@ -70,12 +72,8 @@ private:
                 if (!number(raw)) return false;
                 Settings::Value v;
                 std::string why = numberValue(raw, v);
-                if (!why.empty()) {
-                    drop(out, key, why);
-                } else {
-                    out.values[key] = v;
-                    std::erase_if(out.damaged, [&](auto& d) { return d.first == key; });
-                }
+                if (!why.empty()) drop(out, key, why);
+                else out.values[key] = v;
             } else {
                 if (!skipValue()) return false;
                 drop(out, key, "is not a number");
@@ -92,8 +90,16 @@ private:
     }
     static void drop(SettingsText& out, const std::string& key, const std::string& why) {
         out.values.erase(key);
-        std::erase_if(out.damaged, [&](auto& d) { return d.first == key; });
         out.damaged.emplace_back(key, why);
+    }
+    /// A key given again later counts as it was given last: drops the damage of keys that were
+    /// read well in the end, and all but the last damage of each key.
+    static void keepLastDamage(SettingsText& out) {
+        std::set<std::string> seen;
+        std::vector<std::pair<std::string, std::string>> kept;
+        for (auto it = out.damaged.rbegin(); it != out.damaged.rend(); ++it)
+            if (!out.values.count(it->first) && seen.insert(it->first).second) kept.push_back(std::move(*it));
+        out.damaged.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
     }
     bool at(char c) const { return i_ < t_.size() && t_[i_] == c; }
     void space() {

@@ -31,6 +31,8 @@ TEST(SettingsText, EachValueIsKeptOrDroppedOnItsOwn) {
         {R"({"coins": 1e30, "volume": 0.33})", {{"coins", 1e30f}, {"volume", 0.33f}}, {}},
         {R"({"a": "x", "b": [1, {"c": 2}], "d": {"e": 1}, "f": null, "g": true, "h": 2})", {{"h", 2}}, {"a", "b", "d", "f", "g"}},
         {R"({"coins": 1, "coins": 2})", {{"coins", 2}}, {}},
+        // The last of two equal keys wins, good or bad.
+        {R"({"coins": "x", "coins": 2, "volume": 0.5, "volume": [], "bow1": [], "bow1": null})", {{"coins", 2}}, {"volume", "bow1"}},
         {"{}", {}, {}},
     };
     for (const Case& c : cases) {
@@ -42,6 +44,16 @@ TEST(SettingsText, EachValueIsKeptOrDroppedOnItsOwn) {
         for (auto& [key, why] : t.damaged) dropped.push_back(key);
         EXPECT_EQ(dropped, c.dropped);
     }
+}
+
+TEST(SettingsText, AFileFullOfDamagedKeysIsReadInOnePass) {
+    // About a mebibyte of distinct bad keys: reading must not compare every key with every other.
+    std::string text = "{";
+    for (int i = 0; i < 80000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"x\"";
+    text += ",\"coins\":3}";
+    SettingsText t = parseSettingsText(text);
+    EXPECT_EQ(t.damaged.size(), 80000u);
+    EXPECT_EQ(t.values.at("coins"), V(3));
 }
 
 TEST(SettingsText, TextThatIsNoObjectIsDamagedWhole) {
