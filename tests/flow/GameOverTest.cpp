@@ -74,8 +74,9 @@ TEST(MainMenuTest, BackToTheStartScreenWithZeroOneOrTwoBrokenTowers) {
         Scene& s = w.scene();
         // The state the game over and the wheel leave.
         for (int i = 0; i < broken; ++i) w.create("CastleBroken(Clone)").setTag("BrokenTower");
-        GameObject& oil = w.create("OilSpill");
-        oil.setTag("Oil");
+        GameObject& spill = w.create("OilSpill");
+        spill.setTag("Oil");
+        Ref<GameObject> oil = &spill;   // a handle: the spill is freed at the end of its frame
         GameObject* tower = s.findPath("Tower");
         tower->getComponent<MeshRenderer>()->setEnabled(false);
         tower->getComponent<CastleHealth>()->setEnabled(false);
@@ -90,7 +91,7 @@ TEST(MainMenuTest, BackToTheStartScreenWithZeroOneOrTwoBrokenTowers) {
 
         ASSERT_TRUE(w.press("Screens/EndScreen/MainMenuButton"));
         EXPECT_EQ(static_cast<int>(s.findGameObjectsWithTag("BrokenTower").size()), broken > 0 ? broken - 1 : 0);
-        EXPECT_TRUE(oil.isDestroyed());
+        EXPECT_FALSE(oil);
         EXPECT_TRUE(tower->getComponent<MeshRenderer>()->enabled());
         EXPECT_TRUE(tower->getComponent<CastleHealth>()->enabled());
         EXPECT_FALSE(s.findPath("EndCamera")->activeSelf());

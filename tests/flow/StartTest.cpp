@@ -113,14 +113,15 @@ TEST_F(StartTest, ResetPosCirclesAgainFromTheStartPointWithTheGameOff) {
 
 TEST_F(StartTest, GameStartClearsTheLastGamesEnemiesAndResetsTheWalls) {
     build();
-    GameObject& left = w->create("Knight(Clone)");
-    left.setTag("Enemy");
+    GameObject& knight = w->create("Knight(Clone)");
+    knight.setTag("Enemy");
+    Ref<GameObject> left = &knight;
     WallHealth* wall = find("WallU")->getComponent<WallHealth>();
     wall->UpgradeWall();
     wall->Damage(30);
     find("WallD")->setActive(false);   // collapsed in the last game
     game->GameStart();
-    EXPECT_TRUE(left.isDestroyed());
+    EXPECT_FALSE(left);
     EXPECT_EQ(wall->level(), 1);
     EXPECT_FLOAT_EQ(wall->health, 25);
     EXPECT_TRUE(find("WallD")->activeSelf());
