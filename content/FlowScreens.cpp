@@ -59,14 +59,16 @@ void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
             sc->pauseMenu = flow.pauseControls;
             sc->pauseButton = flow.pauseButton;
         }
+    // The end of a round and the game over hide the pause panel itself, should it be open (a
+    // pause pressed while the tower falls), and the button; the next round start shows the button.
     if (auto* ro = refs.mainCamera ? refs.mainCamera->getComponent<RoundOver>() : nullptr) {
-        ro->pauseMenu = flow.pauseControls;
+        ro->pauseMenu = flow.pausePanel;
         ro->pauseButton = flow.pauseButton;
     }
     if (auto* ch = refs.tower ? refs.tower->getComponent<CastleHealth>() : nullptr) {
         ch->EndCam = flow.endCam;
         ch->SpinScreen = flow.spinScreen;
-        ch->pauseMenu = flow.pauseControls;
+        ch->pauseMenu = flow.pausePanel;
         ch->pauseButton = flow.pauseButton;
         flow.endCam->getComponent<EndCamera>()->FadeToBlack = ch->FadeToBlack;
     }

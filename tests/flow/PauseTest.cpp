@@ -58,10 +58,22 @@ TEST_F(PauseTest, QuitRunsTheWholeFallOfTheTowerToTheWheel) {
     ASSERT_TRUE(w.runUntil([&] { return find("Screens/SpinScreen")->activeSelf(); }, 5));
     EXPECT_FALSE(tower->enabled());
     EXPECT_TRUE(find("EndCamera")->activeSelf());
-    EXPECT_FALSE(find("Canvas/PauseControls")->activeSelf());
+    EXPECT_FALSE(find("Canvas/PauseControls/PauseButton")->activeInHierarchy());
     EXPECT_EQ(arrows(), 0u);
     w.frame();
     EXPECT_FLOAT_EQ(w.time().timeScale(), 1);   // the end camera brings normal time back
+}
+
+TEST_F(PauseTest, APauseWhileTheTowerFallsGoesWithTheGameOver) {
+    find("Tower")->getComponent<CastleHealth>()->Damage(100);
+    w.frames(5);
+    ASSERT_TRUE(w.press("Canvas/PauseControls/PauseButton"));
+    EXPECT_TRUE(find("Canvas/PausePanel")->activeSelf());
+    ASSERT_TRUE(w.runUntil([&] { return find("Screens/SpinScreen")->activeSelf(); }, 5));   // the fall goes on
+    EXPECT_FALSE(find("Canvas/PausePanel")->activeSelf());
+    EXPECT_FALSE(find("Canvas/PauseControls/PauseButton")->activeInHierarchy());
+    w.frame();
+    EXPECT_FLOAT_EQ(w.time().timeScale(), 1);
 }
 
 }  // namespace
