@@ -32,6 +32,17 @@ GameObject& displayStage(Scene& scene, const char* name, GameObject& parent, Vec
     return cam;
 }
 
+GameObject& castleCamera(Scene& scene, const char* name, Vector3 at) {
+    GameObject& cam = scene.createObject(name);
+    cam.transform().setPosition(at);
+    cam.transform().lookAt({0, 0, 0});
+    auto& c = cam.addComponent<Camera>();
+    c.fieldOfView = 60;
+    c.farClip = 1500;
+    c.cullingMask = ~((1u << 8) | kStageLayers);   // layer 8: the held bows, drawn by their own camera
+    return cam;
+}
+
 void putOnLayer(GameObject& g, int layer) {
     g.layer = layer;
     for (GameObject* c : g.children()) putOnLayer(*c, layer);

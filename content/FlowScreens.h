@@ -50,6 +50,9 @@ constexpr unsigned kStageLayers = (1u << kDisplayLayer) | (1u << kWheelLayer);
 /// the picture, under parent (a screen, so the stage shows with it). Returns the camera object;
 /// models placed as its children at z > 0 are seen.
 GameObject& displayStage(Scene& scene, const char* name, GameObject& parent, Vector3 at, int layer, float fieldOfView);
+/// A camera that looks at the castle from afar (the start and end cameras): from `at` towards the
+/// tower at the origin, leaving out the held bows and the stages.
+GameObject& castleCamera(Scene& scene, const char* name, Vector3 at);
 /// Puts an object tree on a render layer.
 void putOnLayer(GameObject& g, int layer);
 

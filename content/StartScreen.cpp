@@ -35,13 +35,7 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     Scene& scene = engine.scene();
 
     // The start camera circles the castle from the start point until the start button is pressed.
-    GameObject& cam = scene.createObject("StartCamera");
-    cam.transform().setPosition(StartCamMovement::kStartPoint);
-    cam.transform().lookAt({0, 0, 0});
-    auto& c = cam.addComponent<Camera>();
-    c.fieldOfView = 60;
-    c.farClip = 1500;
-    c.cullingMask = ~((1u << 8) | kStageLayers);
+    GameObject& cam = castleCamera(scene, "StartCamera", StartCamMovement::kStartPoint);
     auto& move = cam.addComponent<StartCamMovement>();
     move.Bows = refs.bows;
     move.Cams = refs.aimRig;

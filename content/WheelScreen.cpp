@@ -95,13 +95,7 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     wheelSpin.endScreen = &end;
 
     // The end camera circles the castle from beyond the walls while the wheel and the end screen show.
-    GameObject& cam = scene.createObject("EndCamera");
-    cam.transform().setPosition({0, 75, -170});
-    cam.transform().lookAt({0, 0, 0});
-    auto& c = cam.addComponent<Camera>();
-    c.fieldOfView = 60;
-    c.farClip = 1500;
-    c.cullingMask = ~((1u << 8) | kStageLayers);
+    GameObject& cam = castleCamera(scene, "EndCamera", {0, 75, -170});
     auto& endCam = cam.addComponent<EndCamera>();
     endCam.firearrowButton = refs.fireArrowButton;
     endCam.oilarrowButton = refs.oilArrowButton;
