@@ -228,9 +228,12 @@ void Navigate::update() {
     // 10.
     tr.setPosition(tr.position() + tr.forward() * (move / 10) * (dt * 90));
     // 11. Upright, except the dragon, which leans half way towards its aim.
-    Vector3 e = tr.eulerAngles();
-    if (k == EnemyKind::Dragon) tr.setEulerAngles({e.x * 0.5f, e.y, e.z * 0.5f});
-    else tr.setEulerAngles({0, e.y, 0});
+    if (k == EnemyKind::Dragon) {
+        Vector3 e = tr.eulerAngles();
+        tr.setEulerAngles({e.x * 0.5f, e.y, e.z * 0.5f});
+    } else {
+        tr.setEulerAngles({0, tr.rotation().heading(), 0});
+    }
     // 12.
     if (rb) rb->setVelocity({});
 }

@@ -17,7 +17,9 @@ float Vector3::angle(Vector3 a, Vector3 b) {
 }
 
 float wrapDegrees(float deg) {
-    double d = std::fmod(static_cast<double>(deg), 360.0);
+    double d = deg;
+    // fmod returns an angle already within a turn unchanged; most angles read back are.
+    if (!(d > -360.0 && d < 360.0)) d = std::fmod(d, 360.0);
     if (d < 0) d += 360.0;
     // Rounding can leave a hair below 360 (or exactly 360 after the cast); read that as 0.
     if (d >= 360.0 - 1e-4) d = 0;
@@ -70,30 +72,41 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::cross(u, t);
 }
 
-Vector3 Quaternion::eulerAngles() const {
-    Quaternion q = normalized();
+namespace {
+/// The rotation matrix entries the z-x-y decomposition reads (R = Ry · Rx · Rz), with the sine of
+/// the pitch clamped.
+struct EulerMatrix {
+    double m00, m02, m10, m11, m20, m22, sx;
+    /// Straight up or down, heading and roll share one axis.
+    bool gimbal() const { return !(std::abs(sx) < 0.9999999); }
+    double heading() const { return gimbal() ? std::atan2(-m20, m00) : std::atan2(m02, m22); }
+};
+
+EulerMatrix eulerMatrix(Quaternion q) {
+    q = q.normalized();
     double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    // Rotation matrix entries used by the z-x-y decomposition (R = Ry · Rx · Rz).
-    double m00 = 1 - 2 * (qy * qy + qz * qz);
-    double m02 = 2 * (qx * qz + qw * qy);
-    double m10 = 2 * (qx * qy + qw * qz);
-    double m11 = 1 - 2 * (qx * qx + qz * qz);
+    EulerMatrix m;
+    m.m00 = 1 - 2 * (qy * qy + qz * qz);
+    m.m02 = 2 * (qx * qz + qw * qy);
+    m.m10 = 2 * (qx * qy + qw * qz);
+    m.m11 = 1 - 2 * (qx * qx + qz * qz);
     double m12 = 2 * (qy * qz - qw * qx);
-    double m20 = 2 * (qx * qz - qw * qy);
-    double m22 = 1 - 2 * (qx * qx + qy * qy);
-    double sx = std::clamp(-m12, -1.0, 1.0);
-    double ex = std::asin(sx), ey, ez;
-    if (std::abs(sx) < 0.9999999) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
-    } else {
-        // Looking straight up or down: heading and roll share one axis; put it all in the heading.
-        ey = std::atan2(-m20, m00);
-        ez = 0;
-    }
+    m.m20 = 2 * (qx * qz - qw * qy);
+    m.m22 = 1 - 2 * (qx * qx + qy * qy);
+    m.sx = std::clamp(-m12, -1.0, 1.0);
+    return m;
+}
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const {
+    EulerMatrix m = eulerMatrix(*this);
+    // Looking straight up or down puts all of the shared axis in the heading.
+    double ex = std::asin(m.sx), ey = m.heading(), ez = m.gimbal() ? 0 : std::atan2(m.m10, m.m11);
     return {wrapDegrees(static_cast<float>(ex * kRadToDeg)), wrapDegrees(static_cast<float>(ey * kRadToDeg)),
             wrapDegrees(static_cast<float>(ez * kRadToDeg))};
 }
+
+float Quaternion::heading() const { return wrapDegrees(static_cast<float>(eulerMatrix(*this).heading() * kRadToDeg)); }
 
 Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();

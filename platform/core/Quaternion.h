@@ -35,6 +35,8 @@ struct Quaternion {
 
     /// Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
+    /// The heading alone: eulerAngles().y, without working out the pitch and roll.
+    float heading() const;
     Quaternion normalized() const;
 
     constexpr Quaternion operator*(Quaternion b) const {

@@ -67,6 +67,12 @@ TEST(Math, EulerAnglesReadBackInZeroTo360) {
         expectVec(Quaternion::euler(c.in).eulerAngles(), c.out, 2e-3f);
 }
 
+TEST(Math, TheHeadingAloneIsTheEulerHeading) {
+    for (Vector3 e : std::vector<Vector3>{{0, 0, 0}, {0, 135, 0}, {-30, 250, 10}, {90, 40, 0}, {-90, 300, 20}, {0, -0.0f, 0}})
+        EXPECT_EQ(Quaternion::euler(e).heading(), Quaternion::euler(e).eulerAngles().y) << e.x << " " << e.y << " " << e.z;
+    EXPECT_NEAR(Quaternion::euler(-30, 250, 10).heading(), 250, 1e-3f);
+}
+
 TEST(Math, LookRotationAndAngleAxis) {
     expectVec(Quaternion::lookRotation({1, 0, 0}).eulerAngles(), {0, 90, 0});
     expectVec(Quaternion::lookRotation({0, -1, 1}) * Vector3::forward(), Vector3{0, -1, 1}.normalized());
