@@ -45,8 +45,6 @@ void ParticleSystem::spawnOne() {
     p.position = worldSpace ? transform().position() + offset : offset;
     p.velocity = dir * startSpeed;
     p.lifetime = startLifetime * rnd.range(0.7f, 1.0f);
-    p.size = startSize;
-    p.color = startColor;
     particles.push_back(p);
 }
 
@@ -59,9 +57,6 @@ void ParticleSystem::simulate(float dt) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
-        float t = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        p.size = startSize + (endSize - startSize) * t;
-        p.color = Color::lerp(startColor, endColor, t);
     }
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!emitting || !isActiveAndEnabled()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -82,8 +83,7 @@ class ParticleSystem final : public Component {
 public:
     struct Particle {
         Vector3 position, velocity;
-        float age = 0, lifetime = 1, size = 1;
-        Color color;
+        float age = 0, lifetime = 1;
     };
     std::string texture = "blob";   ///< "fire", "smoke", "dust", "spark", "coin", "splash", "blob"
     float emissionRate = 10;        ///< particles per second while emitting
@@ -111,6 +111,10 @@ public:
     void tick(float dt, float) override;
 
     std::vector<Particle> particles;
+    /// A particle's size and colour, from the start ones to the end ones over its life (worked
+    /// out when drawn: a headless run never needs them).
+    float sizeOf(const Particle& p) const { return startSize + (endSize - startSize) * progress(p); }
+    Color colorOf(const Particle& p) const { return Color::lerp(startColor, endColor, progress(p)); }
     void inspect(Inspector& in) override {
         in.field("emissionRate", emissionRate);
         in.field("startLifetime", startLifetime);
@@ -118,6 +122,7 @@ public:
     }
 
 private:
+    static float progress(const Particle& p) { return p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f; }
     void spawnOne();
     float carry_ = 0;
 };

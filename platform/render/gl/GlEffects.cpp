@@ -115,8 +115,10 @@ void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned ma
         Vector3 origin = ps->worldSpace ? Vector3{} : at;
         for (const auto& p : ps->particles) {
             Vector3 c = origin + p.position;
-            Vector3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
-            quad(out, c - r - u, c + r - u, c + r + u, c - r + u, p.color, p.color, 0, 1);
+            const float size = ps->sizeOf(p);
+            const Color color = ps->colorOf(p);
+            Vector3 r = v.right * (size * 0.5f), u = v.up * (size * 0.5f);
+            quad(out, c - r - u, c + r - u, c + r + u, c - r + u, color, color, 0, 1);
         }
     }
     for (const TrailRenderer* tr : scene.live<TrailRenderer>()) {
