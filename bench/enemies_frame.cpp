@@ -5,6 +5,12 @@
 
 #include <cmath>
 #include <string>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "content/CastleScene.h"
 #include "content/EnemyTemplates.h"
@@ -69,7 +75,10 @@ void EnemiesFrame(benchmark::State& state) {
         return;
     }
     w.seconds(1.5f);   // grown in and settled
+    // Under valgrind --tool=callgrind --instr-atstart=no only the measured frames are counted.
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) w.frame();
+    CALLGRIND_STOP_INSTRUMENTATION;
     state.counters["enemies"] = n;
 }
 
