@@ -45,13 +45,13 @@ GameObject* Navigate::findTower() {
 }
 
 GameObject* Navigate::findCamera() {
-    GameObject* c = cameraObject.get();
-    if (c && c->compareTag("MainCamera") && c->activeInHierarchy())
-        if (auto* cam = c->getComponent<Camera>(); cam && cam->enabled()) return c;
+    if (Camera* cam = camera.get()) {
+        GameObject* c = &cam->gameObject();
+        if (c->compareTag("MainCamera") && c->activeInHierarchy() && cam->enabled()) return c;
+    }
     Camera* cam = mainCamera();
-    c = cam ? &cam->gameObject() : nullptr;
-    cameraObject = c;
-    return c;
+    camera = cam;
+    return cam ? &cam->gameObject() : nullptr;
 }
 
 void Navigate::start() {
@@ -104,8 +104,10 @@ void Navigate::setAttack(bool a) {
     Animator* an = animator.get();
     if (!an) return;
     an->setBool(kAttack, a);
-    if (static_cast<EnemyKind>(kind) == EnemyKind::Horse && Horse)
-        if (auto* h = Horse->getComponent<Animator>()) h->setBool(kAttack, a);
+    if (static_cast<EnemyKind>(kind) != EnemyKind::Horse || !Horse) return;
+    Animator* h = horseAnimator.get();
+    if (!h || &h->gameObject() != Horse.get()) horseAnimator = h = Horse->getComponent<Animator>();
+    if (h) h->setBool(kAttack, a);
 }
 
 void Navigate::setDust(float rate) {

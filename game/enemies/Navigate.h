@@ -13,6 +13,7 @@ class Collider;
 class Rigidbody;
 class MeshRenderer;
 class Animator;
+class Camera;
 class ParticleSystem;
 
 /// Walks an enemy to a point on its wall section (or to the tower once the section has fallen),
@@ -76,7 +77,8 @@ private:
 
     int kind = 0;                 ///< the kind told by the object's name at start (EnemyKind)
     Ref<GameObject> tower;        ///< cache of the first object tagged "Tower"
-    Ref<GameObject> cameraObject; ///< cache of the main camera's object
+    Ref<Camera> camera;           ///< cache of the main camera
+    Ref<Animator> horseAnimator;  ///< cache of the horse model's animator
     Ref<Rigidbody> body;          ///< the enemy's own parts, found at start
     Ref<MeshRenderer> renderer;
     Ref<Animator> animator;
