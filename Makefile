@@ -1,16 +1,22 @@
 # Bowkeep: `make play` builds and starts the game, `make test` builds and runs every test
-# (the normal build, the ASan+UBSan build and a short run of the fuzz targets). Both install
-# what is missing first.
+# (the normal build, the ASan+UBSan build, a short run of the fuzz targets and the web build in a
+# browser). All install what is missing first.
 # `make install` copies the game below PREFIX (DESTDIR honoured), `make deb` builds its Debian package.
+# `make web` builds the game for browsers into build/web, `make serve-web` serves it.
 RELEASE := build/release
 ASAN    := build/asan
 FUZZ    := build/fuzz
+WASM    := build/wasm
+WEB     := build/web
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 # make fuzz runs each fuzz target this long (seconds); make test runs a short fixed number of inputs.
 FUZZ_SECONDS ?= 300
+PORT    ?= 8080
+# Emscripten's tools look for Debian's node modules here.
+EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak install uninstall deb clean
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak install uninstall deb clean web serve-web serve-web-https test-web
 
 all: build
 
@@ -42,11 +48,36 @@ fuzz: fuzz-build
 play: build
 	$(RELEASE)/bowkeep $(ARGS)
 
-test: build asan fuzz-build
+test: build asan fuzz-build web
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 	scripts/fuzz $(FUZZ) runs 20000
+	$(MAKE) --no-print-directory test-web
+
+$(WASM)/build.ninja: | setup
+	scripts/web-bullet $(WASM)
+	$(EMENV) emcmake cmake -S . -B $(WASM) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBK_WEB_SITE=$(abspath $(WEB)) >/dev/null
+
+web: setup $(WASM)/build.ninja
+	$(EMENV) cmake --build $(WASM) -j $(JOBS)
+
+serve-web: web
+	node tests/web/serve.mjs $(WEB) $(PORT)
+
+# For a phone on the same network: HTTPS (the sensors need it) with a self-signed certificate.
+serve-web-https: web
+	@mkdir -p build/tls
+	@[ -f build/tls/cert.pem ] || openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj /CN=bowkeep \
+	  -keyout build/tls/key.pem -out build/tls/cert.pem 2>/dev/null
+	node tests/web/serve.mjs $(WEB) $(PORT) --host 0.0.0.0 --cert build/tls/cert.pem --key build/tls/key.pem
+
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
+	cd tests/web && npm ci --no-audit --no-fund
+
+# The browser test drives build/web in headless Chromium and compares with the desktop program.
+test-web: web build tests/web/node_modules/.package-lock.json
+	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
 
 bench: build
 	scripts/bench

@@ -6,6 +6,7 @@
 #include "game/aiming/CamRot.h"
 #include "game/aiming/CamVertRotate.h"
 #include "game/aiming/CameraAdjustments.h"
+#include "game/aiming/GyroCheck.h"
 #include "game/aiming/SecondCam.h"
 #include "game/bow/BowArrowNoRotate.h"
 #include "game/bow/FireArrowAmmo.h"
@@ -191,6 +192,20 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     oil.child(0)->addComponent<OilArrowAmmo>().MainCamera = &cam;
     shoot.fireArrowButton = &fire;
     shoot.oilArrowButton = &oil;
+
+    // Seen only on a device that cannot aim: GyroCheck removes it where there is a gyroscope.
+    GameObject& notice = scene.createObject("NoGyroscope", &canvas);
+    notice.addComponent<RectTransform>().place({0.5f, 1}, {900, 220}, {0, -190});
+    auto& panel = notice.addComponent<Image>();
+    panel.color = {0.1f, 0.05f, 0.04f, 0.8f};
+    panel.cornerRadius = 20;
+    panel.raycastTarget = false;
+    GameObject& noticeText = scene.createObject("Text", &notice);
+    noticeText.addComponent<RectTransform>().stretch(20);
+    auto& nt = noticeText.addComponent<Text>();
+    nt.text = "This device has no gyroscope: the view cannot be aimed.";
+    nt.fontSize = 44;
+    notice.addComponent<GyroCheck>();
 
     refs.aimRig = &rig;
     refs.mainCamera = &cam;

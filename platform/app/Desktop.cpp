@@ -10,6 +10,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/app/App.h"
+#include "platform/app/AppUi.h"
 #include "platform/app/GameSetup.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
@@ -27,18 +28,6 @@ namespace bk {
 namespace {
 /// The settings key of the mouse's turning speed (degrees per mouse point).
 constexpr const char* kSensitivityKey = "mouseSensitivity";
-
-/// An active, interactable button or slider lies under the point (pixels).
-bool overUi(const Scene& scene, Vector2 p, int w, int h) {
-    for (GameObject* g : scene.objects()) {
-        if (!g->activeInHierarchy()) continue;
-        const Button* b = g->getComponent<Button>();
-        const Slider* s = g->getComponent<Slider>();
-        if ((b && b->interactable) || (s && s->interactable))
-            if (UiSystem::screenRectOf(*g, static_cast<float>(w), static_cast<float>(h)).contains(p)) return true;
-    }
-    return false;
-}
 
 bool writeScreenshot(GlRenderer& r, int w, int h, const std::string& file, Log& log) {
     std::vector<unsigned char> rgb = r.readPixels(w, h);

@@ -1,7 +1,9 @@
 #include "platform/storage/SettingsText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -28,9 +30,19 @@ std::string numberValue(std::string_view text, Settings::Value& out) {
     // the largest) reads back as exactly that float; one that rounds to infinity or to zero from
     // a value that is not zero was never written by the game.
     float f = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library reads no floats with from_chars; strtof reads the same
+    // JSON number text and reports the same overflow and underflow as ERANGE.
+    const std::string copy(text);
+    char* stop = nullptr;
+    errno = 0;
+    f = std::strtof(copy.c_str(), &stop);
+    const bool bad = errno == ERANGE || stop != copy.c_str() + copy.size();
+#else
     auto r = std::from_chars(text.data(), end, f);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(f))
-        return std::string(text) + " is outside the range of a number setting";
+    const bool bad = r.ec != std::errc() || r.ptr != end;
+#endif
+    if (bad || !std::isfinite(f)) return std::string(text) + " is outside the range of a number setting";
     out = f;
     return {};
 }

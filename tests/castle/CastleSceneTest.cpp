@@ -109,3 +109,24 @@ TEST(CastleScene, ABudgetBringsEnemiesThatBringTheWallDown) {
 
 }  // namespace
 }  // namespace bk
+
+namespace bk {
+namespace {
+
+// The notice that a device cannot aim stays only where there is no gyroscope.
+TEST(CastleScene, NoGyroscopeNoticeOnlyWithoutAGyroscope) {
+    for (bool present : {false, true}) {
+        test::TestWorld w;
+        if (!present) w.gyroAbsent();
+        w.buildCastle();
+        w.frames(2);
+        GameObject* notice = w.scene().findPath("Canvas/NoGyroscope");
+        EXPECT_EQ(notice != nullptr, !present) << "gyroscope present: " << present;
+        if (notice) {
+            EXPECT_TRUE(notice->activeInHierarchy());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bk

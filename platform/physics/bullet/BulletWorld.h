@@ -3,8 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -38,7 +38,7 @@ struct Signature {
     bool operator==(const Signature& o) const {
         if (!sameLayout(o)) return false;
         for (size_t i = 0; i < dims.size(); ++i)
-            if (std::bit_cast<uint32_t>(dims[i]) != std::bit_cast<uint32_t>(o.dims[i])) return false;
+            if (std::memcmp(&dims[i], &o.dims[i], sizeof dims[i]) != 0) return false;  // bit for bit
         return true;
     }
 };

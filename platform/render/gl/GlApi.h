@@ -1,8 +1,13 @@
 #pragma once
 // The OpenGL functions the renderer uses, loaded at run time through SDL so that one code path
-// serves desktop GL 3.3 core and GL ES 3.0. Only files of the GL backend include this.
+// serves desktop GL 3.3 core and GL ES 3.0 (in the browser they are WebGL 2's, linked directly).
+// Only files of the GL backend include this.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL2/SDL_opengl.h>
+#endif
 
 namespace bk {
 
@@ -29,7 +34,8 @@ struct GlApi {
 #undef BK_GL_MEMBER
     bool es = false;   ///< a GL ES context (shaders get the ES version line)
 
-    /// Loads every function through SDL_GL_GetProcAddress; false when one is missing.
+    /// Loads every function through SDL_GL_GetProcAddress (WebGL 2's own in the browser); false when
+    /// one is missing.
     bool load(const char** missing);
 };
 

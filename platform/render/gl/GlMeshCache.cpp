@@ -39,7 +39,7 @@ uint64_t GlMeshCache::hashOf(const Mesh& m) {
     bytes(m.normals.data(), m.normals.size() * sizeof(Vector3));
     bytes(m.colors.data(), m.colors.size() * sizeof(Color));
     bytes(m.indices.data(), m.indices.size() * sizeof(uint32_t));
-    return h ^ m.positions.size() ^ (m.indices.size() << 32);
+    return h ^ m.positions.size() ^ (static_cast<uint64_t>(m.indices.size()) << 32);
 }
 
 bool GlMeshCache::sameContents(const Mesh& a, const Mesh& b) {

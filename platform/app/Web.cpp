@@ -1,0 +1,239 @@
+// The browser backend: WebGL 2 on the page's canvas, OpenAL on Web Audio, touches and the
+// device's orientation as input, settings in IndexedDB. The page (index.html) holds the canvas,
+// asks for the sensors' permission and keeps the screen awake; this file runs the frames.
+#include "platform/app/Web.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/app/DesktopPresenter.h"
+#include "platform/app/GameSetup.h"
+#include "platform/app/WebInput.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/script/ScriptRunner.h"
+
+namespace bk {
+
+namespace {
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kSettingsFile = "/data/settings.json";   ///< /data is kept in IndexedDB
+/// A phone's 3x screen would cost over twice the pixels of 2x for little to see.
+constexpr double kMaxPixelRatio = 2;
+/// How long after the first touch a device may stay silent before it counts as having no gyroscope.
+constexpr double kGyroWaitMs = 1000;
+
+/// The game in the page, from the moment its settings are read.
+class WebApp {
+public:
+    WebApp(const AppOptions& o, SceneBuilder build)
+        : options_(o), build_(std::move(build)), engine_(o.seed), audio_(engine_.log()), input_(kCanvas, engine_.input()) {
+        options_.settingsFile = kSettingsFile;
+    }
+
+    /// Opens WebGL 2, the sound and the settings; false (with the reason shown) when it cannot.
+    bool open();
+    /// One animation frame of the page.
+    void frame();
+    void orientation(DeviceAngles a) { input_.orientation(a); }
+    void motion(float a, float b, float g) { input_.motion(a, b, g); }
+    /// Runs script lines (print, setting, ...) against the running game; their output.
+    std::string script(const char* lines);
+
+private:
+    static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self);
+    /// The scene starts once the gyroscope is known: at once on a computer; on a touch device when
+    /// it reports its orientation, or a second after the first touch (which asks for permission).
+    bool gyroscopeKnown() const;
+    void startScene();
+    void updateSize();
+    void flushSettings();
+
+    AppOptions options_;
+    SceneBuilder build_;
+    Engine engine_;
+    GlRenderer renderer_;
+    AlAudio audio_;
+    WebInput input_;
+    GameServices services_;
+    std::map<std::string, Settings::Value> stored_;   ///< the settings as IndexedDB last got them
+    std::unique_ptr<DesktopPresenter> presenter_;
+    bool touchDevice_ = false, started_ = false, drawn_ = false;
+    double lastMs_ = 0;
+    int w_ = 1, h_ = 1;
+};
+
+std::unique_ptr<WebApp> app;
+
+bool WebApp::open() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;
+    attrs.antialias = EM_FALSE;   // the renderer multisamples itself where the quality level asks
+    attrs.depth = EM_TRUE;
+    attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+    std::string error;
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        error = "this browser cannot draw WebGL 2";
+    } else {
+        gl.es = true;
+        const char* missing = "";
+        if (!gl.load(&missing)) error = std::string("WebGL 2 lacks ") + missing;
+        else if (!renderer_.init(engine_.log(), &error)) error = "cannot set up drawing: " + error;
+    }
+    if (!error.empty()) {
+        EM_ASM({ Module.bowkeepFailed(UTF8ToString($0)); }, error.c_str());
+        return false;
+    }
+    audio_.open();
+    presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
+    engine_.setPresenter(presenter_.get());
+    touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    lastMs_ = emscripten_get_now();
+    EM_ASM({ Module.bowkeepReady(); });
+    return true;
+}
+
+bool WebApp::gyroscopeKnown() const {
+    if (!touchDevice_ || input_.hasSensor()) return true;
+    return input_.hadTouch() && emscripten_get_now() - input_.firstTouchMs() >= kGyroWaitMs;
+}
+
+void WebApp::startScene() {
+    // A touch device that never reported its orientation has no gyroscope to aim with.
+    engine_.input().gyro().present = !touchDevice_ || input_.hasSensor();
+    engine_.input().cancelAll();   // the touch that woke the sensors is not a shot
+    input_.updateGyro(1.0f / 60.0f);
+    setUpGame(engine_, options_, services_, build_);
+    // A damaged file may have been moved aside and what could be read saved: keep that too.
+    stored_.clear();
+    flushSettings();
+    input_.setScene(&engine_.scene(), w_, h_);
+    started_ = true;
+    EM_ASM({ Module.bowkeepStarted(); });
+}
+
+void WebApp::updateSize() {
+    double cssW = 1, cssH = 1;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    if (w != w_ || h != h_) {
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+        w_ = w, h_ = h;
+    }
+    input_.setPixelRatio(ratio);
+    if (started_) input_.setScene(&engine_.scene(), w_, h_);
+    engine_.input().screen().width = w_;
+    engine_.input().screen().height = h_;
+    presenter_->setSize(w_, h_);
+}
+
+void WebApp::frame() {
+    const double now = emscripten_get_now();
+    auto seconds = static_cast<float>((now - lastMs_) / 1000.0);
+    lastMs_ = now;
+    updateSize();
+    if (!started_) {
+        if (!gyroscopeKnown()) return;
+        startScene();
+        seconds = 1.0f / 60.0f;
+    }
+    input_.updateGyro(seconds);
+    engine_.frame(seconds);
+    flushSettings();
+    if (!drawn_) {
+        drawn_ = true;
+        EM_ASM({ Module.bowkeepDrawn(); });
+    }
+}
+
+void WebApp::flushSettings() {
+    // The engine wrote the file at the end of the frame; IndexedDB keeps it once synced.
+    if (services_.settings->values() == stored_) return;
+    stored_ = services_.settings->values();
+    EM_ASM({
+        FS.syncfs(false, function(err) {
+            if (err) console.warn("bowkeep: the settings could not be stored: " + err);
+        });
+    });
+}
+
+EM_BOOL WebApp::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    auto& a = *static_cast<WebApp*>(self);
+    if (e->hidden && a.started_) {
+        // Escape presses the pause button where one is shown, through its own handler: the round
+        // pauses now, in a frame of no time, and the panel is up when the player comes back.
+        a.input_.cancelAll();
+        a.engine_.input().keyDown("escape");
+        a.engine_.frame(0);
+        a.flushSettings();
+    }
+    if (a.audio_.active()) alListenerf(AL_GAIN, e->hidden ? 0.0f : 1.0f);
+    a.lastMs_ = emscripten_get_now();   // the time away is no frame time
+    return EM_FALSE;
+}
+
+std::string WebApp::script(const char* lines) {
+    std::istringstream in(lines ? lines : "");
+    std::ostringstream out, err;
+    ScriptRunner runner(engine_, options_.dt, out, err);
+    runner.setFrameRunner([this] { frame(); });
+    runner.run(in, "page");
+    return out.str() + err.str();
+}
+
+}  // namespace
+
+void runWeb(const AppOptions& options, SceneBuilder build) {
+    app = std::make_unique<WebApp>(options, std::move(build));
+    // IndexedDB answers later: the game opens once the stored settings are in the file system.
+    EM_ASM({
+        FS.mkdir("/data");
+        FS.mount(IDBFS, {}, "/data");
+        FS.syncfs(true, function(err) {
+            if (err) console.warn("bowkeep: the stored settings could not be read: " + err);
+            Module._bk_web_open();
+        });
+    });
+}
+
+}  // namespace bk
+
+extern "C" {
+
+/// The page's stored settings are in /data: open the game and start its frames.
+EMSCRIPTEN_KEEPALIVE void bk_web_open() {
+    if (!bk::app || !bk::app->open()) return;
+    emscripten_set_main_loop([] { bk::app->frame(); }, 0, EM_FALSE);
+}
+
+/// A `deviceorientation` event with its angles in degrees.
+EMSCRIPTEN_KEEPALIVE void bk_web_orientation(float alpha, float beta, float gamma) {
+    if (bk::app) bk::app->orientation({alpha, beta, gamma});
+}
+
+/// A `devicemotion` event's rotation rate in degrees per second (about device x, y, z).
+EMSCRIPTEN_KEEPALIVE void bk_web_motion(float alpha, float beta, float gamma) {
+    if (bk::app) bk::app->motion(alpha, beta, gamma);
+}
+
+/// Runs script lines (print, tree, setting, expect, ...) against the game and returns what they
+/// printed; for looking into a running game from the browser's console and the browser test.
+EMSCRIPTEN_KEEPALIVE const char* bk_web_script(const char* lines) {
+    static std::string result;
+    result = bk::app ? bk::app->script(lines) : std::string("the game has not started\n");
+    return result.c_str();
+}
+}

@@ -1,0 +1,75 @@
+// Measures the web build in headless Chromium on a portrait phone (390x844 at pixel ratio 2):
+//   node measure.mjs SITE_FOLDER [ENEMIES]
+// prints the download sizes (raw and gzip), the time from navigation to the first drawn frame
+// (median of 5 loads), and the frames per second at quality level 0 with ENEMIES (default 200)
+// enemies walking in from the spawn point in front of the tower.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+import { launchPhone } from "./phone.mjs";
+
+const [site, count = "200"] = process.argv.slice(2);
+if (!site) {
+  console.error("usage: node measure.mjs SITE_FOLDER [ENEMIES]");
+  process.exit(2);
+}
+const enemies = Number(count);
+let total = 0, totalGz = 0;
+for (const f of ["index.html", "bowkeep.js", "bowkeep.wasm", "bowkeep.data"]) {
+  const raw = readFileSync(join(site, f)), gz = gzipSync(raw, { level: 9 }).length;
+  total += raw.length;
+  totalGz += gz;
+  console.log(`${f.padEnd(14)} ${(raw.length / 1e6).toFixed(2)} MB raw, ${(gz / 1e6).toFixed(2)} MB gzip`);
+}
+console.log(`${"in all".padEnd(14)} ${(total / 1e6).toFixed(2)} MB raw, ${(totalGz / 1e6).toFixed(2)} MB gzip`);
+
+const server = await serve(site);
+const url = `http://localhost:${server.address().port}/?quality=0`;
+const phone = await launchPhone(chromium);
+if (!phone) process.exit(1);
+const { browser, page, sensors } = phone;
+const script = (l) => page.evaluate((l) => Module.ccall("bk_web_script", "string", ["string"], [l]), l);
+
+// Looking level along +z, tilted down onto the field (beta 72: 18 degrees down).
+await sensors.orientation(0, 72, 0);
+const firsts = [];
+for (let i = 0; i < 5; i++) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.bowkeepDrawn, null, { timeout: 60000 });
+  firsts.push(await page.evaluate(() => window.bowkeepDrawn));
+}
+firsts.sort((a, b) => a - b);
+console.log(`first frame drawn ${Math.round(firsts[2])} ms after navigation (median of 5; ${firsts.map(Math.round).join(", ")})`);
+
+const fps = async () => {
+  const frames = await page.evaluate(() => new Promise((done) => {
+    const times = [];
+    const step = (t) => { times.push(t); if (t - times[0] < 5000) requestAnimationFrame(step); else done(times); };
+    requestAnimationFrame(step);
+  }));
+  const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+  const seconds = (frames[frames.length - 1] - frames[0]) / 1000;
+  return `${((frames.length - 1) / seconds).toFixed(1)} frames per second, median frame ${gaps[Math.floor(gaps.length / 2)].toFixed(1)} ms over ${seconds.toFixed(1)} s`;
+};
+console.log(`no enemies at quality 0: ${await fps()}`);
+
+// The spawn point in front sends one enemy a frame with its timer held at 0; the tower holds
+// out (200 enemies would end the game before they all came).
+await script("set Tower CastleHealth.health 1000000000");
+const live = async () => (JSON.stringify(JSON.parse(await script("tree"))).match(/"tag":"Enemy"/g) || []).length;
+for (let tries = 0; tries < 60 && (await live()) < enemies; tries++)
+  await page.evaluate((n) => new Promise((done) => {
+    const step = () => {
+      Module.ccall("bk_web_script", "string", ["string"], ["call SpawnU Spawn.dificulty 10\nset SpawnU Spawn.timer 0"]);
+      if (n-- > 0) requestAnimationFrame(step); else done();
+    };
+    step();
+  }), 20);
+await script("call SpawnU Spawn.dificulty 0");
+const n = await live();
+await page.screenshot({ path: join(site, "..", "web-measure.png") });
+console.log(`${n} enemies at quality 0: ${await fps()}`);
+await browser.close();
+server.close();
