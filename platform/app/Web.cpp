@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "platform/app/GameSetup.h"
 #include "platform/app/WebInput.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/script/PressPoint.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace bk {
@@ -45,6 +49,9 @@ public:
     void motion(float a, float b, float g) { input_.motion(a, b, g); }
     /// Runs script lines (print, setting, ...) against the running game; their output.
     std::string script(const char* lines);
+    /// Where a tap on the UI element at `path` lands, "x y" from the top left in 0..1; "" when
+    /// there is no such element on screen.
+    std::string pressPointOf(const char* path);
 
 private:
     static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self);
@@ -194,6 +201,12 @@ std::string WebApp::script(const char* lines) {
     return out.str() + err.str();
 }
 
+std::string WebApp::pressPointOf(const char* path) {
+    const GameObject* g = started_ && path ? engine_.scene().findPath(path) : nullptr;
+    const std::optional<Vector2> p = g ? pressPoint(*g, engine_.input().screen()) : std::nullopt;
+    return p ? floatText(p->x) + " " + floatText(p->y) : std::string();
+}
+
 }  // namespace
 
 void runWeb(const AppOptions& options, SceneBuilder build) {
@@ -234,6 +247,14 @@ EMSCRIPTEN_KEEPALIVE void bk_web_motion(float alpha, float beta, float gamma) {
 EMSCRIPTEN_KEEPALIVE const char* bk_web_script(const char* lines) {
     static std::string result;
     result = bk::app ? bk::app->script(lines) : std::string("the game has not started\n");
+    return result.c_str();
+}
+
+/// Where a tap on the UI element at the object path lands: "x y" in 0..1 from the top left of
+/// the canvas, or "" when it is not on screen; lets the browser test tap buttons as a finger would.
+EMSCRIPTEN_KEEPALIVE const char* bk_web_press_point(const char* path) {
+    static std::string result;
+    result = bk::app ? bk::app->pressPointOf(path) : std::string();
     return result.c_str();
 }
 }

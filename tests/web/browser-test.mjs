@@ -24,11 +24,13 @@ function check(ok, what, detail = "") {
   if (!ok) failures++;
 }
 const camera = '"Camera Container/Aim/Main Camera"';
+const startButton = "StartMenu/StartScreen/StartButton";
+let startLines = "";   // what the desktop's scripted run does first to stand where the web test stands
 
 /// The camera's world Euler angles in the desktop program's scripted run with this attitude.
 function desktopCamera(q) {
   const script = join(shots, "attitude.txt");
-  writeFileSync(script, `gyro attitude ${q.join(" ")}\nframes 10\nprint ${camera} Transform.eulerAngles\n`);
+  writeFileSync(script, `${startLines}gyro attitude ${q.join(" ")}\nframes 10\nprint ${camera} Transform.eulerAngles\n`);
   return JSON.parse(execFileSync(desktop, ["--headless", "--script", script], { encoding: "utf8" }));
 }
 /// Angles a and b (degrees) apart, the short way round.
@@ -55,18 +57,28 @@ try {
     step();
   }), n);
 
-  // The start button where the game has one, else the game starts at once; then round 1 where rounds exist.
+  // Tap the start button where the game shows one, as a finger; then wait for round 1 to run.
+  const box = page.viewportSize();
+  const tapUi = async (path) => {
+    const at = await page.evaluate((p) => Module.ccall("bk_web_press_point", "string", ["string"], [p]), path);
+    if (!at) return false;
+    const [x, y] = at.split(" ").map(Number);
+    await sensors.touch("touchStart", x * box.width, y * box.height);
+    await waitFrames(2);
+    await sensors.touch("touchEnd");
+    await waitFrames(2);
+    return true;
+  };
   const tree = await json("tree");
   const find = (nodes, name) => nodes.some((n) => n.name === name || find(n.children || [], name));
-  const box = page.viewportSize();
-  if (find(tree, "StartButton")) {
-    const at = (await script("print StartButton")).includes('"activeInHierarchy":true');
-    if (at) await page.touchscreen.tap(box.width / 2, box.height * 0.75);
-  }
-  if (find(tree, "SpawnController"))
-    await page.waitForFunction(() => /"round":\s*[2-9]/.test(Module.ccall("bk_web_script", "string", ["string"],
-      ["print SpawnController SpawnController.round"])), null, { timeout: 60000 });
+  await page.screenshot({ path: join(shots, "start.png") });
+  if (await tapUi(startButton)) startLines = `press ${startButton}\nseconds 8\n`;
+  if (find(tree, "Spawner"))
+    await page.waitForFunction(() => /^[2-9]/.test(Module.ccall("bk_web_script", "string", ["string"],
+      ["print Spawner SpawnController.round"])), null, { timeout: 60000 });
+  await waitFrames(10);
   check(!find(await json("tree"), "NoGyroscope"), "a phone reporting its orientation gets no 'no gyroscope' notice");
+  check(/^[2-9]/.test(await script("print Spawner SpawnController.round")) || !find(tree, "Spawner"), "round 1 runs after the start");
 
   // The same attitude gives the same camera as the desktop's scripted run.
   // A phone turns smoothly: step the attitude there a few degrees a frame.
@@ -126,6 +138,26 @@ try {
   check(field[1] > field[0] + 20 && field[1] > field[2] + 20, "green field below", JSON.stringify(field));
   check(shot.countNear(0.46, 0.47, 0.54, 0.53, [255, 255, 255], 40) > 20, "the crosshair in the middle");
 
+  // The page hidden (tab switched, phone locked) pauses the round by its pause button, mutes, and
+  // the pause panel is up on return. Headless Chromium never hides a page: the test tells it so.
+  if (find(tree, "PausePanel")) {
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    const paused = await script("print Time timeScale\nprint Canvas/PausePanel GameObject.active");
+    await setHidden(false);
+    await waitFrames(3);
+    const back = await script("print Time timeScale\nprint Canvas/PausePanel GameObject.active");
+    check(/^0(\.0)?\ntrue/.test(paused) && /^0(\.0)?\ntrue/.test(back), "hiding the page pauses the round; the panel is up on return",
+      `hidden: ${paused.replace(/\n/g, " ")}; back: ${back.replace(/\n/g, " ")}`);
+    await page.screenshot({ path: join(shots, "paused.png") });
+    await tapUi("Canvas/PausePanel/Box/ResumeButton");
+    await waitFrames(5);
+  }
+
   // A stored setting survives a reload (IndexedDB).
   await script("slider Canvas/OptionsPanel/VolumeSlider 0.35");
   await waitFrames(5);
@@ -145,6 +177,14 @@ try {
   await still.touchscreen.tap(box.width / 2, box.height / 2);
   await still.waitForFunction(() => window.bowkeepDrawn, null, { timeout: 10000 });
   const waited = await still.evaluate(() => window.bowkeepStarted);
+  // The notice is part of the game's screen: start a game where there is a start button.
+  const at = await still.evaluate((p) => Module.ccall("bk_web_press_point", "string", ["string"], [p]), startButton);
+  if (at) {
+    const [x, y] = at.split(" ").map(Number);
+    await still.touchscreen.tap(x * box.width, y * box.height);
+    await still.waitForFunction(() => /^[2-9]/.test(Module.ccall("bk_web_script", "string", ["string"],
+      ["print Spawner SpawnController.round"])), null, { timeout: 60000 });
+  }
   await still.waitForTimeout(300);
   const noticeShown = await still.evaluate(() => Module.ccall("bk_web_script", "string", ["string"],
     ["print Canvas/NoGyroscope GameObject.activeInHierarchy"]));
