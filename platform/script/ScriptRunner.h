@@ -15,8 +15,9 @@ class Engine;
 class GameObject;
 
 /// Runs a scripted session against an engine, one command per line ("frames 10",
-/// "press \"Menu/Play\"", "expect HUD/Money Text.text == \"Gold: 11\"", ...). What `print`, `tree`
-/// and `setting` show goes to `out` as one JSON document per line; failures and errors go to `err`.
+/// "press \"Menu/Play\"", "expect HUD/Money Text.text == \"Gold: 11\"", ...). What `print`, `tree`,
+/// `setting KEY` and a `call` that returns a value show goes to `out` as one JSON document per line;
+/// failures and errors go to `err`, each line starting "bowkeep: FILE:LINE: ".
 class ScriptRunner {
 public:
     /// Exit statuses of a run.
