@@ -31,9 +31,17 @@ void GlMeshCache::release(Gpu& g) {
 
 uint64_t GlMeshCache::hashOf(const Mesh& m) {
     uint64_t h = 1469598103934665603ull;
+    // Eight bytes at a time: the land's and the scenery's meshes are hashed in the first frame.
     auto bytes = [&h](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     };
     bytes(m.positions.data(), m.positions.size() * sizeof(Vector3));
     bytes(m.normals.data(), m.normals.size() * sizeof(Vector3));
