@@ -1,5 +1,6 @@
 #include "game/aiming/CameraAdjustments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Random.h"
@@ -16,6 +17,11 @@ float angleBetween(float a, float b) {
     return d > 180 ? 360 - d : d;
 }
 }  // namespace
+
+float CameraAdjustments::sideOfPivot(float pitch) {
+    const float down = pitch < 180 ? pitch : pitch - 360;
+    return std::clamp(down / 5 - 1, -1.0f, 1.0f);
+}
 
 bool CameraAdjustments::headingFlipped(Vector3 before, Vector3 now) {
     return angleBetween(before.y, now.y) > 135 && angleBetween(before.z, now.z) > 135;
@@ -52,14 +58,14 @@ void CameraAdjustments::update() {
     previousPosZ = here.z;
 
     // When the view passes straight down, the rig's rotation reads back with the heading and the
-    // roll half a turn on: the same view written the other way round. The spot behind the pivot
-    // would leap across it, so the camera keeps to its side (the mirrored spot) until the reading
-    // flips back. A turn, however fast, never flips the roll, and the first update has nothing to
-    // leap from: both keep the camera behind the pivot, with the held bow in front of it.
+    // roll half a turn on: the same view written the other way round. The camera's spot would leap
+    // across the pivot, so it keeps to its side (the mirrored spot) until the reading flips back.
+    // A turn, however fast, never flips the roll, and the first update has nothing to leap from.
     if (placed && headingFlipped(previousAngles, e)) mirrored = !mirrored;
     previousAngles = e;
     placed = true;
-    t.setPosition(mirrored ? Vector3{d * s, 44, d * c} : Vector3{-d * s, 44, -d * c});
+    const float k = mirrored ? -sideOfPivot(p) : sideOfPivot(p);
+    t.setPosition({k * d * s, 44, k * d * c});
     originalPos = t.position();
 
     if (shakeTimer > 0) {

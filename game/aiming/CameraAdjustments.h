@@ -5,9 +5,11 @@ namespace bk {
 
 class GameObject;
 
-/// On the main camera: keeps the camera on a circle round the aiming pivot (0, 44, 0), behind the
-/// view so the held bow is in sight, widening as the player looks down; shakes it when the tower
-/// is hit; locks the screen orientation 1.5 s after it starts.
+/// On the main camera: keeps the camera on a circle round the aiming pivot (0, 44, 0), widening as
+/// the player looks down: behind the pivot while looking level or up, in front of it, over the
+/// parapet's edge, once looking 10 degrees or more down, so the ground at the tower's foot is in
+/// sight (the held bow has a camera of its own and stays in view either way); shakes the camera
+/// when the tower is hit; locks the screen orientation 1.5 s after it starts.
 class CameraAdjustments final : public Behaviour {
     BK_COMPONENT(CameraAdjustments)
 public:
@@ -21,6 +23,11 @@ public:
     /// True when two readings of the rig's Euler angles differ by about half a turn in both the
     /// heading and the roll: the reading flipped as the view passed straight down.
     static bool headingFlipped(Vector3 before, Vector3 now);
+
+    /// Which side of the pivot the camera stands on for a pitch read back from the rig (degrees,
+    /// positive down, 0 to 360): −1 behind it (level or looking up), 1 in front of it (10 or more
+    /// down), passing through the pivot in between so the camera never leaps.
+    static float sideOfPivot(float pitch);
 
 private:
     void start() override;

@@ -47,14 +47,30 @@ TEST_F(CameraAdjustmentsTest, BehindThePivotOppositeTheHeading) {
     expectNear(at(), {-2, 44, 0});
 }
 
-TEST_F(CameraAdjustmentsTest, LookingDownWidensTheCircle) {
+TEST_F(CameraAdjustmentsTest, LookingDownWidensTheCircleAndCrossesOverThePivot) {
+    // Tilting down smoothly from level, the camera passes through the pivot between 0 and 10
+    // degrees down and stands in front of it from there, over the parapet's edge.
+    const struct {
+        int pitch;
+        float z;
+    } steps[] = {{0, -2}, {5, 0}, {10, 2 + 10.0f / 15}, {45, 5}};
     aim(0, 0);
     w.frame();
-    for (int p = 1; p <= 45; ++p) {
-        aim(static_cast<float>(p), 0);
-        w.frame();
+    int p = 0;
+    for (const auto& step : steps) {
+        for (; p <= step.pitch; ++p) {
+            aim(static_cast<float>(p), 0);
+            w.frame();
+        }
+        expectNear(at(), {0, 44, step.z}, 1e-3f);
     }
-    expectNear(at(), {0, 44, -5});
+}
+
+TEST_F(CameraAdjustmentsTest, SideOfThePivotByPitch) {
+    const struct {
+        float pitch, side;
+    } cases[] = {{0, -1}, {340, -1}, {359, -1}, {2.5f, -0.5f}, {5, 0}, {10, 1}, {45, 1}, {90, 1}};
+    for (const auto& c : cases) EXPECT_NEAR(CameraAdjustments::sideOfPivot(c.pitch), c.side, 1e-5f) << c.pitch;
 }
 
 TEST_F(CameraAdjustmentsTest, StraightDownIsTheNearCircle) {
@@ -64,23 +80,23 @@ TEST_F(CameraAdjustmentsTest, StraightDownIsTheNearCircle) {
     EXPECT_FLOAT_EQ(at().y, 44);
 }
 
-TEST_F(CameraAdjustmentsTest, StartingTiltedDownStartsBehindThePivot) {
-    // 45° down: 5 behind the pivot, although that is more than 2 from where the camera stood.
+TEST_F(CameraAdjustmentsTest, StartingTiltedDownStartsInFrontOfThePivot) {
+    // 45° down: 5 in front of the pivot, although that is more than 2 from where the camera stood.
     aim(45, 0);
     w.frame();
-    expectNear(at(), {0, 44, -5});
+    expectNear(at(), {0, 44, 5});
 }
 
-TEST_F(CameraAdjustmentsTest, ATurnInOneFrameKeepsTheCameraBehindThePivot) {
-    // A flick of the mouse, or a turn at a low frame rate: the camera follows to the far side.
+TEST_F(CameraAdjustmentsTest, ATurnInOneFrameKeepsTheCameraOnItsSide) {
+    // A flick of the mouse, or a turn at a low frame rate: the camera follows round the pivot.
     const struct {
         float pitch, heading;
         Vector3 at;
     } turns[] = {
-        {30, 90, {-4, 44, 0}},    // d = 2 + 30/15
-        {30, 270, {4, 44, 0}},
-        {30, 180, {0, 44, 4}},
-        {0, 180, {0, 44, 2}},
+        {30, 90, {4, 44, 0}},    // d = 2 + 30/15, in front of the pivot
+        {30, 270, {-4, 44, 0}},
+        {30, 180, {0, 44, -4}},
+        {0, 180, {0, 44, 2}},    // level: behind it
     };
     for (const auto& t : turns) {
         aim(t.pitch, 0);
@@ -96,19 +112,19 @@ TEST_F(CameraAdjustmentsTest, PassingStraightDownKeepsTheCameraOnItsSide) {
     // on: the camera stays on the side it was on instead of leaping across the pivot.
     aim(80, 0);
     w.frame();
-    expectNear(at(), {0, 44, -2 - 80.0f / 15});
+    expectNear(at(), {0, 44, 2 + 80.0f / 15});
     rig->transform().setEulerAngles({95, 0, 0});   // reads back (85, 180, 180)
     w.frame();
     EXPECT_TRUE(CameraAdjustments::headingFlipped({80, 0, 0}, rig->transform().eulerAngles()));
-    expectNear(at(), {0, 44, -2 - 85.0f / 15}, 1e-3f);
+    expectNear(at(), {0, 44, 2 + 85.0f / 15}, 1e-3f);
     rig->transform().setEulerAngles({100, 10, 0});   // turning on smoothly keeps that side
     w.frame();
     const float d = 2 + 80.0f / 15, s = std::sin(190 * 3.1415927f / 180), c = std::cos(190 * 3.1415927f / 180);
-    expectNear(at(), {d * s, 44, d * c}, 1e-3f);
-    rig->transform().setEulerAngles({70, 10, 0});   // back over: behind the pivot again
+    expectNear(at(), {-d * s, 44, -d * c}, 1e-3f);
+    rig->transform().setEulerAngles({70, 10, 0});   // back over: the reading and the side flip back
     w.frame();
     const float d2 = 2 + 70.0f / 15, s2 = std::sin(10 * 3.1415927f / 180), c2 = std::cos(10 * 3.1415927f / 180);
-    expectNear(at(), {-d2 * s2, 44, -d2 * c2}, 1e-3f);
+    expectNear(at(), {d2 * s2, 44, d2 * c2}, 1e-3f);
 }
 
 TEST_F(CameraAdjustmentsTest, ShakeRadiusFallsToZeroInTwoTenthsOfASecond) {

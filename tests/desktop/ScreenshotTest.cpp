@@ -78,7 +78,7 @@ TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     EXPECT_EQ(h, 360);
 
     Patch sky = average(px, w, h, 0.5f, 0.02f), ground = average(px, w, h, 0.3f, 0.45f),
-          wall = average(px, w, h, 0.39f, 0.565f), parapet = average(px, w, h, 0.1875f, 0.917f);
+          wall = average(px, w, h, 0.30f, 0.62f), parapet = average(px, w, h, 0.23f, 0.97f);
     // Sky: blue and bright.
     EXPECT_GT(sky.b, sky.r + 40);
     EXPECT_GT(sky.b, 170);
@@ -88,7 +88,7 @@ TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     // The palisade of the up side's wall: brown wood.
     EXPECT_GT(wall.r, wall.b + 25);
     EXPECT_LT(wall.g, 160);
-    // A stone of the tower's parapet at the bottom left, the archer standing behind the pivot: light grey.
+    // A stone of the tower's parapet at the bottom, seen from over its edge: light grey.
     EXPECT_GT(parapet.r, 140);
     EXPECT_LT(std::abs(parapet.r - parapet.b), 30);
     EXPECT_LT(std::abs(parapet.g - parapet.b), 30);
