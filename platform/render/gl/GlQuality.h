@@ -31,7 +31,7 @@ struct RenderDetail {
             {0.5f, 0, 1, 0, 0, false, false, false, true, 0.5f, 110, true, true},
             {0.75f, 0, 2, 0.35f, 120, true, false, false, true, 1, 0, false, false},
             {0.85f, 0, 4, 0.5f, 170, true, true, false, false, 1, 0, false, false},
-            {0.9f, 2, 4, 0.7f, 250, true, true, true, false, 1, 0, false, false},
+            {1.0f, 2, 4, 0.7f, 250, true, true, false, false, 1, 0, false, false},
             {1.0f, 4, 6, 0.8f, 320, true, true, true, false, 1, 0, false, false},
             {1.0f, 8, 8, 1.0f, 1e9f, true, true, true, false, 1, 0, false, false},
         };
