@@ -1,9 +1,7 @@
 #include "content/QualitySelector.h"
 
-#include <functional>
-
 #include "content/CastleScene.h"
-#include "game/audio/ButonPressAudio.h"
+#include "content/MenuParts.h"
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "game/settings/QualityRules.h"
@@ -20,34 +18,6 @@ namespace {
 
 /// Medium: the level whose expensive settings a fresh start keeps.
 constexpr int kFreshStartExpensiveLevel = 2;
-
-Text& label(Scene& scene, const char* name, GameObject& parent, const char* s, int size, Vector2 box, Vector2 at) {
-    GameObject& g = scene.createObject(name, &parent);
-    g.addComponent<RectTransform>().place({0.5f, 0.5f}, box, at);
-    auto& t = g.addComponent<Text>();
-    t.text = s;
-    t.fontSize = size;
-    return t;
-}
-
-void stepButton(Scene& scene, GameObject& parent, const char* name, const char* arrow, float x,
-                std::function<void()> onPress) {
-    GameObject& b = scene.createObject(name, &parent);
-    b.addComponent<RectTransform>().place({0.5f, 0.5f}, {130, 110}, {x, 0});
-    auto& img = b.addComponent<Image>();
-    img.color = {0.55f, 0.33f, 0.16f, 1};
-    img.cornerRadius = 18;
-    auto& button = b.addComponent<Button>();
-    button.addListener(std::move(onPress));
-    if (GameObject* click = scene.find("ButtonClick"))
-        if (auto* audio = click->getComponent<ButonPressAudio>()) {
-            Ref<ButonPressAudio> ref(audio);
-            button.addListener([ref] {
-                if (ref) ref->WoodButtonPress();
-            });
-        }
-    label(scene, "Label", b, arrow, 72, {130, 110}, {0, 4}).font = FontFace::Title;
-}
 
 }  // namespace
 
@@ -66,24 +36,19 @@ void buildQualitySelector(Engine& engine, CastleRefs& refs) {
     }
     scene.createObject("QualityControll").addComponent<QualityControll>();
 
-    GameObject* panel = refs.canvas ? refs.canvas->find("OptionsPanel") : nullptr;
+    GameObject* panel = refs.options.get();
     if (!panel) return;
-    GameObject& selector = scene.createObject("QualitySelector", panel);
-    selector.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 220}, {0, -100});
-    label(scene, "QualityTitle", selector, "Graphics quality", 48, {760, 80}, {0, 60});
-    GameObject& row = scene.createObject("QualityRow", &selector);
-    row.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 110}, {0, -50});
-    Text& current = label(scene, "CurrentQuality", row, qualityName(5), 60, {440, 110}, {0, 0});
-    current.color = {1.0f, 0.85f, 0.35f, 1};
+    GameObject& selector = menu::element(scene, "QualitySelector", *panel, {0.5f, 0.5f}, {760, 220}, {0, -100});
+    menu::text(scene, "QualityTitle", selector, "Graphics quality", 48, {0.5f, 0.5f}, {760, 80}, {0, 60});
+    GameObject& row = menu::element(scene, "QualityRow", selector, {0.5f, 0.5f}, {760, 110}, {0, -50});
+    Text& current = menu::text(scene, "CurrentQuality", row, qualityName(5), 60, {0.5f, 0.5f}, {440, 110});
+    current.color = menu::kGold;
     auto& quality = selector.addComponent<Quality>();
     quality.CurrentQualityText = &current.gameObject();
-    Ref<Quality> q(&quality);
-    stepButton(scene, row, "QualityDownButton", "<", -300, [q] {
-        if (q) q->QualityDown();
-    });
-    stepButton(scene, row, "QualityUpButton", ">", 300, [q] {
-        if (q) q->QualityUp();
-    });
+    menu::button(scene, "QualityDownButton", row, "<", {0.5f, 0.5f}, {130, 110}, {-300, 0},
+                 menu::call(quality, &Quality::QualityDown), 72);
+    menu::button(scene, "QualityUpButton", row, ">", {0.5f, 0.5f}, {130, 110}, {300, 0},
+                 menu::call(quality, &Quality::QualityUp), 72);
 }
 
 }  // namespace bk

@@ -23,8 +23,9 @@ namespace bk {
 
 namespace {
 
-/// Clouds float this high over the field; the spawner sits above its far side.
-constexpr float kCloudHeight = 260;
+/// Clouds float this high over the field, above the start camera's circle round the castle; the
+/// spawner sits above the field's far side.
+constexpr float kCloudHeight = 420;
 
 MeshPtr cloudMesh() {
     // Round across (a cloud may be turned on its side or upside down) and long along z, the
