@@ -8,8 +8,8 @@ namespace bk {
 /// Multisampling and the shading (per pixel, per vertex or flat faces) are the expensive
 /// settings: changing them rebuilds the multisampled targets or needs other shader variants, so
 /// they follow the quality's expensive level (the level last set applying expensive changes).
-/// The rest changes from one frame to the next without rebuilding anything (the render scale only
-/// moves the viewport within targets the size of the window).
+/// The rest changes from one frame to the next; a new render scale only re-makes the scene's
+/// target at its new size (with the multisampling it already has).
 struct RenderDetail {
     float renderScale;        ///< fraction of the window's pixels the scene is drawn at
     int msaa;                 ///< multisample count of the scene (0: none); expensive

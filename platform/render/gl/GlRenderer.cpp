@@ -60,9 +60,9 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
 void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings& quality) {
     if (w <= 0 || h <= 0) return;
     RenderDetail detail = RenderDetail::forLevel(quality.level(), quality.expensiveLevel());
-    int sw = std::clamp(static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)), 1, w);
-    int sh = std::clamp(static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)), 1, h);
-    ensureTargets(w, h, detail.msaa);
+    int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)));
+    ensureTargets(sw, sh, detail.msaa);
 
     std::vector<const Camera*> cameras;
     for (const Camera* c : scene.live<Camera>()) cameras.push_back(c);
@@ -70,13 +70,9 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
     gl.Viewport(0, 0, sw, sh);
-    // Clears touch only the corner drawn into.
-    gl.Enable(GL_SCISSOR_TEST);
-    gl.Scissor(0, 0, sw, sh);
     gl.ClearColor(0.05f, 0.05f, 0.07f, 1);
     if (cameras.empty()) gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* c : cameras) scene_.draw(scene, *c, sw, sh, detail);
-    gl.Disable(GL_SCISSOR_TEST);
 
     GLuint source = msFbo_;
     if (resolveFbo_) {

@@ -13,9 +13,7 @@ class QualitySettings;
 
 /// The whole picture of a frame: every camera in depth order into an off-screen buffer (at the
 /// quality level's render scale and multisampling), shown in the window, then the UI on top at
-/// full resolution. Needs a current GL context whose functions are loaded. The off-screen buffer
-/// is the window's size and is rebuilt only when that or the multisampling changes; a smaller
-/// render scale draws into a corner of it.
+/// full resolution. Needs a current GL context whose functions are loaded.
 class GlRenderer {
 public:
     GlRenderer() = default;
