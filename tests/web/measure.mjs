@@ -2,7 +2,7 @@
 //   node measure.mjs SITE_FOLDER [ENEMIES]
 // prints the download sizes (raw and gzip), the time from navigation to the first drawn frame
 // (median of 5 loads), and the frames per second at quality level 0 with ENEMIES (default 200)
-// enemies walking in from the spawn point in front of the tower.
+// enemies walking in from the spawn point in front of the tower, in round 1 after the start.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -43,6 +43,17 @@ for (let i = 0; i < 5; i++) {
 firsts.sort((a, b) => a - b);
 console.log(`first frame drawn ${Math.round(firsts[2])} ms after navigation (median of 5; ${firsts.map(Math.round).join(", ")})`);
 
+// Start a game where the start screen shows a start button, and stand on the tower in round 1.
+const box = page.viewportSize();
+const at = await page.evaluate(() => Module.ccall("bk_web_press_point", "string", ["string"], ["StartMenu/StartScreen/StartButton"]));
+if (at) {
+  const [x, y] = at.split(" ").map(Number);
+  await page.touchscreen.tap(x * box.width, y * box.height);
+  await page.waitForFunction(() => /^[2-9]/.test(Module.ccall("bk_web_script", "string", ["string"],
+    ["print Spawner SpawnController.round"])), null, { timeout: 60000 });
+  await page.waitForTimeout(1000);
+}
+
 const fps = async () => {
   const frames = await page.evaluate(() => new Promise((done) => {
     const times = [];
@@ -53,7 +64,7 @@ const fps = async () => {
   const seconds = (frames[frames.length - 1] - frames[0]) / 1000;
   return `${((frames.length - 1) / seconds).toFixed(1)} frames per second, median frame ${gaps[Math.floor(gaps.length / 2)].toFixed(1)} ms over ${seconds.toFixed(1)} s`;
 };
-console.log(`no enemies at quality 0: ${await fps()}`);
+console.log(`round 1 at quality 0: ${await fps()}`);
 
 // The spawn point in front sends one enemy a frame with its timer held at 0; the tower holds
 // out (200 enemies would end the game before they all came).
