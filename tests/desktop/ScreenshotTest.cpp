@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 bool onPath(const char* program) {
@@ -45,10 +47,14 @@ bool runInWindow(const std::string& script, const std::string& extra, const std:
     // In sanitizer builds the system's GL and D-Bus libraries keep a few bytes until exit;
     // the program's own memory is checked by the other tests.
     std::string args = std::string(" env ASAN_OPTIONS=detect_leaks=0 \"") + bin + "\" --window 640x360 --script \"" + script +
-                       "\" --settings \"" + testing::TempDir() + "bowkeep_shot_settings.json\" " + extra + " 2>\"" +
+                       "\" --settings \"" + script + ".settings.json\" " + extra + " 2>\"" +
                        errFile + "\"";
     int rc = -1;
-    if (onPath("xvfb-run") && onPath("Xvfb")) rc = std::system(("xvfb-run -a -s \"-screen 0 1280x720x24\"" + args).c_str());
+    // Two xvfb-run -a started at once can pick the same free display and one of them fails; each
+    // run starts its search at a display number of its own.
+    const std::string display = std::to_string(100 + getpid() % 4000);
+    if (onPath("xvfb-run") && onPath("Xvfb"))
+        rc = std::system(("xvfb-run -a -n " + display + " -s \"-screen 0 1280x720x24\"" + args).c_str());
     if (rc != 0) rc = std::system(("SDL_VIDEODRIVER=offscreen" + args).c_str());
     return rc == 0;
 }

@@ -48,7 +48,7 @@ play "$root/empty" --headless
 quiet "BOWKEEP_ASSETS was preferred to the assets beside the installed binary"
 # The window reads the fonts, the icon atlas and its own icon too. In sanitizer builds the
 # system's GL and D-Bus libraries keep a few bytes until exit, so leaks are not checked there.
-launch=(env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 640x480x24")
+launch=(env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n $((4200 + $$ % 4000)) -s "-screen 0 640x480x24")
 play "" --window 640x480
 if [ "$rc" -ne 0 ]; then  # virtual displays started at once by other tests may take the same number
     launch=(env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen)
