@@ -1,11 +1,11 @@
 // The cost of one frame of the castle scene drawn at 1280x720 (Xvfb or SDL's offscreen driver):
 // scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
-// every kind in view in front of the tower, at each of the six quality levels, and at the three
-// lowest with the expensive settings of Medium or Ultra kept (where the frame-rate watchdog leaves
-// a machine that started with them). Besides the time it reports the engine frame and the
-// swap apart and the CPU time of the main and the rasteriser threads. BK_BENCH_SHOT=PREFIX writes
-// the first measured frame of each run as a binary PPM image (PREFIX-<enemies>-<level>.ppm) to
-// look at what was measured.
+// every kind in view in front of the tower, at each of the six quality levels, at the three lowest
+// with the expensive settings of Medium or Ultra kept (where the frame-rate watchdog leaves a
+// machine that started with them), and of the start screen at level 0. Besides the time it
+// reports the engine frame and the swap apart and the CPU time of the main and the rasteriser
+// threads. BK_BENCH_SHOT=PREFIX writes the first measured frame of each run as a binary PPM image
+// (PREFIX-<enemies>-<level>.ppm) to look at what was measured.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -107,7 +107,11 @@ void BM_CastleFrame(benchmark::State& state) {
             // A third argument: the level whose expensive settings stay (the watchdog's steps down).
             const int expensive = state.range(2) >= 0 ? static_cast<int>(state.range(2)) : level;
             buildCastleScene(engine);
-            handOverToTheTower(engine.scene(), false);   // on the tower, no round: only these enemies
+            // A fourth argument of 1: the start screen as it shows at launch, its camera circling
+            // high above the castle and the start menu over it; else on the tower, no round, only
+            // these enemies.
+            const bool startScreen = state.range(3) == 1;
+            if (!startScreen) handOverToTheTower(engine.scene(), false);
             engine.services().quality.setLevel(expensive);
             engine.services().quality.setLevel(level, false);
             addEnemies(engine, enemies);
@@ -118,7 +122,8 @@ void BM_CastleFrame(benchmark::State& state) {
             if (const char* shot = std::getenv("BK_BENCH_SHOT")) {
                 engine.frame(1.0f / 60.0f);
                 std::string file = std::string(shot) + "-" + std::to_string(enemies) + "-" + std::to_string(level) +
-                                   (expensive != level ? "-e" + std::to_string(expensive) : "") + ".ppm";
+                                   (expensive != level ? "-e" + std::to_string(expensive) : "") +
+                                   (startScreen ? "-start" : "") + ".ppm";
                 std::vector<unsigned char> rgb = renderer.readPixels(w, h);
                 if (FILE* f = std::fopen(file.c_str(), "wb")) {
                     std::fprintf(f, "P6\n%d %d\n255\n", w, h);
@@ -153,9 +158,10 @@ void BM_CastleFrame(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(BM_CastleFrame)
-    ->ArgNames({"quality", "enemies", "expensive"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}, {-1}})
-    ->ArgsProduct({{0, 1, 2}, {0}, {2, 5}})
+    ->ArgNames({"quality", "enemies", "expensive", "start"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}, {-1}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {0}, {2, 5}, {0}})
+    ->Args({0, 0, -1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
