@@ -101,4 +101,44 @@ TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     stbi_image_free(px);
 }
 
+/// Pixels of the rect [x0, x1) × [y0, y1) (fractions of the picture) where the two pictures differ
+/// by more than 40 in a channel.
+int differing(const unsigned char* a, const unsigned char* b, int w, int h, float x0, float y0, float x1, float y1) {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * static_cast<float>(h)); y < static_cast<int>(y1 * static_cast<float>(h)); ++y)
+        for (int x = static_cast<int>(x0 * static_cast<float>(w)); x < static_cast<int>(x1 * static_cast<float>(w)); ++x) {
+            const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a[i + c] - b[i + c]) > 40) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
+TEST(ScreenshotTest, AnOutlinedTextIsDrawnAgainWhenItsStringChanges) {
+    // Outlined texts are drawn from a texture made once; a new string must show at once, and the
+    // old one again when it comes back.
+    const std::string dir = testing::TempDir(), script = dir + "bowkeep_label.txt";
+    const std::string shots[3] = {dir + "bowkeep_label0.png", dir + "bowkeep_label1.png", dir + "bowkeep_label2.png"};
+    for (const std::string& s : shots) std::remove(s.c_str());
+    const std::string label = "StartMenu/StartScreen/StartButton/Label";
+    std::ofstream(script) << "frames 5\nscreenshot \"" << shots[0] << "\"\nset " << label << " Text.text W\nframes 2\n"
+                          << "screenshot \"" << shots[1] << "\"\nset " << label << " Text.text Start\nframes 2\n"
+                          << "screenshot \"" << shots[2] << "\"\n";
+    if (!runInWindow(script, "", "/dev/null")) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+    unsigned char* px[3] = {};
+    int w = 0, h = 0, ch = 0;
+    for (int i = 0; i < 3; ++i) {
+        px[i] = stbi_load(shots[i].c_str(), &w, &h, &ch, 3);
+        ASSERT_TRUE(px[i]) << "no screenshot at " << shots[i];
+    }
+    // The start button's face.
+    const float x0 = 0.37f, y0 = 0.60f, x1 = 0.63f, y1 = 0.71f;
+    EXPECT_GT(differing(px[0], px[1], w, h, x0, y0, x1, y1), 200);
+    EXPECT_LT(differing(px[0], px[2], w, h, x0, y0, x1, y1), 20);
+    for (unsigned char* p : px) stbi_image_free(p);
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ namespace bk {
     X(BindRenderbuffer) X(RenderbufferStorageMultisample) X(BlitFramebuffer)                           \
     X(CheckFramebufferStatus) X(DeleteFramebuffers) X(DeleteRenderbuffers) X(DeleteTextures)           \
     X(DeleteProgram) X(DeleteShader) X(GetString) X(GetIntegerv) X(ReadBuffer)                         \
-    X(DrawElementsInstanced) X(VertexAttribDivisor) X(BufferSubData) X(Flush)
+    X(DrawElementsInstanced) X(VertexAttribDivisor) X(BufferSubData) X(Flush) X(FramebufferTexture2D)  \
+    X(BlendFuncSeparate)
 
 /// Pointers to the GL entry points (members named without the "gl" prefix: gl.Clear(...)).
 struct GlApi {

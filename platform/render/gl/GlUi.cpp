@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,10 @@ GlUiRenderer::~GlUiRenderer() {
     if (icons_) gl.DeleteTextures(1, &icons_);
     for (auto& [name, p] : pictures_)
         if (p.texture) gl.DeleteTextures(1, &p.texture);
+    for (auto& [t, c] : cache_) {
+        gl.DeleteFramebuffers(1, &c.fbo);
+        gl.DeleteTextures(1, &c.texture);
+    }
 }
 
 bool GlUiRenderer::init(Log& log, std::string* error) {
@@ -77,7 +82,9 @@ void GlUiRenderer::draw(const Scene& scene, int w, int h) {
     std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
     });
-    if (canvases.empty()) return;
+    GLint target = 0;
+    gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    target_ = static_cast<GLuint>(target);
     gl.Viewport(0, 0, w, h);
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
@@ -87,8 +94,18 @@ void GlUiRenderer::draw(const Scene& scene, int w, int h) {
     gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
     gl.Uniform1i(program_.loc("uTex"), 0);
     gl.ActiveTexture(GL_TEXTURE0);
+    for (auto& [t, c] : cache_) c.used = false;
     for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_);
     gl.Disable(GL_BLEND);
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        gl.DeleteFramebuffers(1, &it->second.fbo);
+        gl.DeleteTextures(1, &it->second.texture);
+        it = cache_.erase(it);
+    }
 }
 
 void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
@@ -193,24 +210,92 @@ void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
     for (const auto& q : quads)
         v.insert(v.end(), {q.x0, q.y0, q.u0, q.v0, q.x1, q.y0, q.u1, q.v0, q.x1, q.y1, q.u1, q.v1,
                            q.x0, q.y0, q.u0, q.v0, q.x1, q.y1, q.u1, q.v1, q.x0, q.y1, q.u0, q.v1});
+    const float outline = t.outline ? std::max(1.0f, size * 0.06f) : 0;
+    if (outline > 0) {
+        drawCached(t, std::move(v), font.texture(), outline);
+        return;
+    }
+    drawLetters(v, font.texture(), t.color, 0, 0, 0);
+}
+
+void GlUiRenderer::drawLetters(const std::vector<float>& v, GLuint font, Color color, float outline, float x, float y) {
     gl.BindVertexArray(textVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, textVbo_);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-    gl.BindTexture(GL_TEXTURE_2D, font.texture());
+    gl.BindTexture(GL_TEXTURE_2D, font);
     gl.Uniform1i(program_.loc("uMode"), 1);
     gl.Uniform4f(program_.loc("uUv"), 0, 0, 1, 1);
     auto pass = [&](float dx, float dy, Color c) {
-        gl.Uniform4f(program_.loc("uRect"), dx, dy, 1, 1);
+        gl.Uniform4f(program_.loc("uRect"), x + dx, y + dy, 1, 1);
         gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
         gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 4));
     };
-    if (t.outline) {
-        float o = std::max(1.0f, size * 0.06f);
-        Color dark{0.08f, 0.06f, 0.05f, t.color.a * 0.8f};
+    if (outline > 0) {
+        Color dark{0.08f, 0.06f, 0.05f, color.a * 0.8f};
         const float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-        for (const auto& d : dirs) pass(d[0] * o, d[1] * o, dark);
+        for (const auto& d : dirs) pass(d[0] * outline, d[1] * outline, dark);
     }
-    pass(0, 0, t.color);
+    pass(0, 0, color);
+}
+
+void GlUiRenderer::drawCached(const Text& t, std::vector<float>&& v, GLuint font, float outline) {
+    // The box of the letters and their outline, widened to whole pixels so each texel lands on
+    // exactly the window pixel it was drawn for.
+    float x0 = v[0], y0 = v[1], x1 = v[0], y1 = v[1];
+    for (size_t i = 0; i < v.size(); i += 4) {
+        x0 = std::min(x0, v[i]);
+        x1 = std::max(x1, v[i]);
+        y0 = std::min(y0, v[i + 1]);
+        y1 = std::max(y1, v[i + 1]);
+    }
+    const int bx = static_cast<int>(std::floor(x0 - outline)) - 1, by = static_cast<int>(std::floor(y0 - outline)) - 1;
+    const int bw = static_cast<int>(std::ceil(x1 + outline)) + 1 - bx, bh = static_cast<int>(std::ceil(y1 + outline)) + 1 - by;
+    CachedText& c = cache_[&t];
+    c.used = true;
+    const bool same = c.texture && c.w == bw && c.h == bh && c.x == bx && c.y == by && c.font == font &&
+                      c.outline == outline && c.color.r == t.color.r && c.color.g == t.color.g &&
+                      c.color.b == t.color.b && c.color.a == t.color.a && c.v == v;
+    if (!same) {
+        if (!c.texture) {
+            gl.GenTextures(1, &c.texture);
+            gl.GenFramebuffers(1, &c.fbo);
+        }
+        gl.BindTexture(GL_TEXTURE_2D, c.texture);
+        if (c.w != bw || c.h != bh) {
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bw, bh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        gl.BindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.texture, 0);
+        gl.Viewport(0, 0, bw, bh);
+        gl.ClearColor(0, 0, 0, 0);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        // Colour blended as on the window, alpha accumulated for it: the texture holds the text
+        // premultiplied, which drawn with (1, 1 − alpha) composes as the nine passes did.
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl.Uniform2f(program_.loc("uScreen"), static_cast<float>(bw), static_cast<float>(bh));
+        drawLetters(v, font, t.color, outline, static_cast<float>(-bx), static_cast<float>(-by));
+        gl.BindFramebuffer(GL_FRAMEBUFFER, target_);
+        gl.Viewport(0, 0, static_cast<GLsizei>(screenW_), static_cast<GLsizei>(screenH_));
+        gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
+        c.x = bx, c.y = by, c.w = bw, c.h = bh, c.font = font, c.outline = outline, c.color = t.color;
+        c.v = std::move(v);
+        ++cacheRenders_;
+    }
+    // Drawn to the window, row 0 of the texture is the bottom of the box.
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.Uniform1i(program_.loc("uMode"), 2);
+    gl.Uniform4f(program_.loc("uRect"), static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                 static_cast<float>(c.h));
+    gl.Uniform4f(program_.loc("uUv"), 0, 1, 1, 0);
+    gl.Uniform4f(program_.loc("uColor"), 1, 1, 1, 1);
+    gl.BindTexture(GL_TEXTURE_2D, c.texture);
+    gl.BindVertexArray(quadVao_);
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace bk

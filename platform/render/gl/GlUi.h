@@ -27,6 +27,8 @@ public:
     bool init(Log& log, std::string* error);
     /// Draws the UI into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, int w, int h);
+    /// How many times an outlined text has been composed into its cached texture so far.
+    int cacheRenders() const { return cacheRenders_; }
 
 private:
     void drawTree(const GameObject& g, float w, float h);
@@ -41,6 +43,24 @@ private:
     /// The picture of that name, read on first use (texture 0 when it cannot be read).
     const Picture* picture(const std::string& name);
     void text(const Text& t, const Rect& r, float scale);
+    /// Draws the text's vertices `v` (window pixels) with its outline into the bound target,
+    /// shifted by (x, y) pixels.
+    void drawLetters(const std::vector<float>& v, GLuint font, Color color, float outline, float x, float y);
+
+    /// An outlined text composed once into a texture of its own, one texel per window pixel,
+    /// and drawn from there while nothing that decides its look changes: the eight outline copies
+    /// cost a software renderer nine trilinear atlas samples per pixel every frame otherwise.
+    struct CachedText {
+        GLuint fbo = 0, texture = 0;
+        int x = 0, y = 0, w = 0, h = 0;   ///< pixels of the window it covers
+        std::vector<float> v;             ///< the letters' vertices it was drawn from
+        GLuint font = 0;
+        Color color{};
+        float outline = 0;
+        bool used = false;                ///< drawn this frame; one not drawn is freed
+    };
+    void drawCached(const Text& t, std::vector<float>&& v, GLuint font, float outline);
+    std::map<const Text*, CachedText> cache_;
 
     GlProgram program_;
     GLuint quadVao_ = 0, quadVbo_ = 0, textVao_ = 0, textVbo_ = 0, icons_ = 0;
@@ -50,6 +70,8 @@ private:
     Log* log_ = nullptr;
     GlFont title_, body_;
     float screenW_ = 1, screenH_ = 1;
+    int cacheRenders_ = 0;
+    GLuint target_ = 0;   ///< the framebuffer the UI is drawn into
 };
 
 }  // namespace bk
