@@ -283,7 +283,6 @@ void GlUiRenderer::drawCached(const Text& t, std::vector<float>&& v, GLuint font
         gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
         c.x = bx, c.y = by, c.w = bw, c.h = bh, c.font = font, c.outline = outline, c.color = t.color;
         c.v = std::move(v);
-        ++cacheRenders_;
     }
     // Drawn to the window, row 0 of the texture is the bottom of the box.
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -27,8 +27,6 @@ public:
     bool init(Log& log, std::string* error);
     /// Draws the UI into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, int w, int h);
-    /// How many times an outlined text has been composed into its cached texture so far.
-    int cacheRenders() const { return cacheRenders_; }
 
 private:
     void drawTree(const GameObject& g, float w, float h);
@@ -70,7 +68,6 @@ private:
     Log* log_ = nullptr;
     GlFont title_, body_;
     float screenW_ = 1, screenH_ = 1;
-    int cacheRenders_ = 0;
     GLuint target_ = 0;   ///< the framebuffer the UI is drawn into
 };
 
