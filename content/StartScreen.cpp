@@ -74,7 +74,7 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     GameObject& stand = scene.createObject("Stand", &stage);
     stand.transform().setLocalPosition({0, 0.22f, 6});
     stand.transform().setLocalRotation(Quaternion::euler(0, 90, -25));
-    Ref<GameObject>* fields[5] = {&display.BowDefault, &display.Bow1, &display.Bow2, &display.Bow3, &display.BowBranch};
+    const auto fields = display.models();
     for (int i = 0; i < 5; ++i) {
         GameObject& m = displayBow(scene, stand, kModelNames[i], kKinds[i]);
         m.transform().setLocalScale({0.6f, 0.6f, 0.6f});

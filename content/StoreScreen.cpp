@@ -84,7 +84,7 @@ void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     GameObject& stand = scene.createObject("Stand", &stage);
     stand.transform().setLocalPosition({0, 0.3f, 6});
     stand.transform().setLocalRotation(Quaternion::euler(0, 90, -25));
-    Ref<GameObject>* fields[5] = {&select.BowDefault, &select.Bow1, &select.Bow2, &select.Bow3, &select.BowBranch};
+    const auto fields = select.models();
     const char* names[5] = {"bowDefault", "bow1", "bow2", "bow3", "bowBranch"};
     for (int i = 0; i < 5; ++i) {
         GameObject& m = displayBow(scene, stand, names[i], kKinds[i]);

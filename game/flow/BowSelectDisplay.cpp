@@ -6,7 +6,7 @@
 namespace bk {
 
 void BowSelectDisplay::showOnly(const Ref<GameObject>& shown) {
-    for (const Ref<GameObject>* m : {&BowDefault, &Bow1, &Bow2, &Bow3, &BowBranch})
+    for (Ref<GameObject>* m : models())
         if (*m) (*m)->setActive(m == &shown);
 }
 
@@ -18,14 +18,6 @@ void BowSelectDisplay::update() {
     if (s.getInt("bow1") == 2) showOnly(Bow1);
     else if (s.getInt("bow2") == 2) showOnly(Bow2);
     else if (s.getInt("bow3") == 2) showOnly(Bow3);
-}
-
-void BowSelectDisplay::inspect(Inspector& in) {
-    in.field("BowDefault", BowDefault);
-    in.field("Bow1", Bow1);
-    in.field("Bow2", Bow2);
-    in.field("Bow3", Bow3);
-    in.field("BowBranch", BowBranch);
 }
 
 }  // namespace bk

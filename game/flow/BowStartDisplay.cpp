@@ -21,12 +21,4 @@ void BowStartDisplay::start() {
     }
 }
 
-void BowStartDisplay::inspect(Inspector& in) {
-    in.field("BowDefault", BowDefault);
-    in.field("Bow1", Bow1);
-    in.field("Bow2", Bow2);
-    in.field("Bow3", Bow3);
-    in.field("BowBranch", BowBranch);
-}
-
 }  // namespace bk
