@@ -3,8 +3,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,8 @@ constexpr const char* kUsage =
     "  --headless            run without a window or sound (needs --script or --frames)\n"
     "  --script FILE         run the commands in FILE (see README.md); in the window\n"
     "                        it can also take screenshots\n"
-    "  --seed N              seed of the random source (default 1)\n"
+    "  --seed N              seed of the random source (default: a new one every\n"
+    "                        game; 1 with --script or --frames, so such runs repeat)\n"
     "  --dt SECONDS          time of every headless or scripted frame, 0.0001 to 0.1\n"
     "                        (default 1/60)\n"
     "  --settings FILE       keep the stored settings in FILE\n"
@@ -63,7 +66,7 @@ bool wholeNumber(std::string_view s, T& out) {
 }  // namespace
 
 ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
-    bool framesGiven = false;
+    bool framesGiven = false, seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -119,6 +122,7 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
         } else if (arg == "--seed") {
             if (!takesValue("N")) return bad("--seed needs a number");
             if (!wholeNumber(value, o.seed)) return bad("--seed wants a whole number of 0 or more, not '" + value + "'");
+            seedGiven = true;
         } else if (arg == "--quality") {
             if (!takesValue("N")) return bad("--quality needs a level from 0 to 5");
             if (!wholeNumber(value, o.quality) || o.quality < 0 || o.quality > 5)
@@ -147,6 +151,12 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
     if (o.headless && o.script.empty() && !framesGiven) return bad("--headless needs --script FILE or --frames N");
     if (o.headless && !o.screenshot.empty()) return bad("--screenshot needs a window; drop --headless");
     if (!o.screenshot.empty() && !framesGiven) return bad("--screenshot needs --frames N");
+    // A game a player starts gets rounds, chests and wheel spins of its own; a scripted or
+    // counted run keeps the fixed seed so it prints and draws the same every time.
+    if (!seedGiven && o.script.empty() && !framesGiven) {
+        std::random_device device;
+        o.seed = (uint64_t{device()} << 32) | device();
+    }
     return ParsedFlags::Run;
 }
 
