@@ -25,7 +25,10 @@ bool DesktopWindow::open(int width, int height, bool fullscreen, std::string* er
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // The scene is drawn into the renderer's own target and only the flat UI into the
+        // window, so the window needs no depth buffer (a software driver would keep one of the
+        // window's size in memory).
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window_ = SDL_CreateWindow("Bowkeep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) {
             why = SDL_GetError();
