@@ -73,6 +73,8 @@ private:
 };
 
 int DesktopApp::run(const SceneBuilder& build) {
+    // The fonts and icons are baked while the window and its GL context are made.
+    renderer_.startLoading();
     std::string error;
     if (!window_.open(options_.width, options_.height, options_.fullscreen, &error)) {
         std::fprintf(stderr, "bowkeep: %s\n", error.c_str());

@@ -4,8 +4,10 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace bk {
 
@@ -36,39 +38,59 @@ GlFont::~GlFont() {
     if (texture_ && gl.DeleteTextures) gl.DeleteTextures(1, &texture_);
 }
 
-bool GlFont::load(const std::string& path, std::string* error) {
+GlFont::Baked GlFont::bake(const std::string& path) {
+    Baked out;
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (ttf.empty()) {
-        if (error) *error = "cannot read font " + path;
-        return false;
+        out.error = "cannot read font " + path;
+        return out;
     }
     stbtt_fontinfo info;
     if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-        if (error) *error = "not a TrueType font: " + path;
-        return false;
+        out.error = "not a TrueType font: " + path;
+        return out;
     }
     float scale = stbtt_ScaleForPixelHeight(&info, kBake);
     int x0, y0, x1, y1;
-    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) ascent_ = static_cast<float>(y1) * scale / kBake;
+    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) out.ascent = static_cast<float>(y1) * scale / kBake;
 
     std::vector<unsigned char> atlas(kAtlas * kAtlas);
     std::vector<stbtt_packedchar> chars(kCount);
     stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, atlas.data(), kAtlas, kAtlas, 0, 2, nullptr)) {
-        if (error) *error = "cannot pack font " + path;
-        return false;
+    if (!stbtt_PackBegin(&pc, atlas.data(), kAtlas, kAtlas, 0, kPadding, nullptr)) {
+        out.error = "cannot pack font " + path;
+        return out;
     }
     stbtt_PackSetOversampling(&pc, 2, 2);
     stbtt_PackFontRange(&pc, ttf.data(), 0, kBake, kFirst, kCount, chars.data());
     stbtt_PackEnd(&pc);
-    glyphs_.clear();
+    // The glyphs are packed in rows from the top: the atlas keeps only the rows down to the power
+    // of two that holds them, which gives each glyph the same texels and mipmaps as the whole
+    // square would, at a half or a quarter of its memory.
+    int used = 1;
+    for (const auto& c : chars) used = std::max(used, c.y1 + kPadding);
+    int rows = 1;
+    while (rows < std::min(used, kAtlas)) rows *= 2;
+    atlas.resize(static_cast<size_t>(kAtlas) * static_cast<size_t>(rows));
+    const auto w = static_cast<float>(kAtlas), h = static_cast<float>(rows);
     for (const auto& c : chars)
-        glyphs_.push_back({static_cast<float>(c.x0) / kAtlas, static_cast<float>(c.y0) / kAtlas,
-                           static_cast<float>(c.x1) / kAtlas, static_cast<float>(c.y1) / kAtlas, c.xoff / kBake,
-                           c.yoff / kBake, c.xoff2 / kBake, c.yoff2 / kBake, c.xadvance / kBake});
+        out.glyphs.push_back({static_cast<float>(c.x0) / w, static_cast<float>(c.y0) / h, static_cast<float>(c.x1) / w,
+                              static_cast<float>(c.y1) / h, c.xoff / kBake, c.yoff / kBake, c.xoff2 / kBake,
+                              c.yoff2 / kBake, c.xadvance / kBake});
+    out.atlas = MipChain(kAtlas, rows, 1, std::move(atlas));
+    return out;
+}
 
-    texture_ = GlTextures::uploadMipmapped(kAtlas, kAtlas, 1, atlas.data(), false);
+bool GlFont::upload(Baked baked, std::string* error) {
+    if (!baked.error.empty()) {
+        if (error) *error = baked.error;
+        return false;
+    }
+    glyphs_ = std::move(baked.glyphs);
+    ascent_ = baked.ascent;
+    if (texture_) gl.DeleteTextures(1, &texture_);
+    texture_ = GlTextures::upload(baked.atlas, false);
     return true;
 }
 

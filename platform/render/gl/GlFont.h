@@ -4,20 +4,35 @@
 #include <vector>
 
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlTextures.h"
 
 namespace bk {
 
 /// A TTF font baked at start-up into a glyph atlas (printable ASCII and Latin-1) through
 /// stb_truetype; text of any size is drawn from it scaled.
 class GlFont {
+    struct Glyph {
+        float x0, y0, x1, y1, xoff, yoff, xoff2, yoff2, advance;
+    };
+
 public:
     GlFont() = default;
     ~GlFont();
     GlFont(const GlFont&) = delete;
     GlFont& operator=(const GlFont&) = delete;
 
-    /// Reads and bakes the font file; false (with `error`) when it cannot be read.
-    bool load(const std::string& path, std::string* error);
+    /// A font file read and baked into its atlas, with no GL needed (any thread may bake one).
+    struct Baked {
+        std::string error;           ///< why the font could not be baked; empty when it was
+        std::vector<Glyph> glyphs;   ///< from kFirst on, atlas coordinates from 0 to 1
+        float ascent = 0.7f;
+        MipChain atlas;              ///< one channel
+    };
+    /// Reads and bakes the font file.
+    static Baked bake(const std::string& path);
+    /// Takes a baked font into a texture (on the GL thread); false (with `error`) when it could
+    /// not be baked.
+    bool upload(Baked baked, std::string* error);
     bool loaded() const { return texture_ != 0; }
     GLuint texture() const { return texture_; }
 
@@ -33,10 +48,8 @@ public:
 
 private:
     static constexpr int kFirst = 32, kCount = 224, kAtlas = 2048;   // room for every glyph oversampled 2 × 2
+    static constexpr int kPadding = 2;                               // empty texels round each glyph
     static constexpr float kBake = 64;
-    struct Glyph {
-        float x0, y0, x1, y1, xoff, yoff, xoff2, yoff2, advance;
-    };
     std::vector<Glyph> glyphs_;
     GLuint texture_ = 0;
     float ascent_ = 0.7f;

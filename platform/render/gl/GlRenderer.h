@@ -21,6 +21,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    /// Starts reading the files the UI draws with on a thread of their own, before there is a GL
+    /// context (optional: init() reads whatever was not started).
+    void startLoading() { ui_.startLoading(); }
     bool init(Log& log, std::string* error);
     /// Draws the scene and UI into the default framebuffer of w × h pixels and hands the commands
     /// to the driver.

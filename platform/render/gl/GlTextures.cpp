@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace bk {
@@ -44,7 +45,7 @@ GLuint make(const Shader& f, int seed, bool repeat) {
                 px[static_cast<size_t>((y * kSize + x) * 4 + k)] =
                     static_cast<unsigned char>(std::clamp(c[k], 0.0f, 1.0f) * 255 + 0.5f);
         }
-    return GlTextures::upload(kSize, kSize, px.data(), repeat);
+    return GlTextures::upload(MipChain(kSize, kSize, 4, std::move(px)), repeat);
 }
 
 float soft(float r, float edge) { return std::clamp((1 - r) / edge, 0.0f, 1.0f); }
@@ -55,34 +56,42 @@ GlTextures::~GlTextures() {
     for (auto& [name, id] : textures_) gl.DeleteTextures(1, &id);
 }
 
-GLuint GlTextures::upload(int w, int h, const unsigned char* rgba, bool repeat) {
-    return uploadMipmapped(w, h, 4, rgba, repeat);
-}
-
-GLuint GlTextures::uploadMipmapped(int w, int h, int channels, const unsigned char* pixels, bool repeat) {
-    const GLenum internal = channels == 1 ? GL_R8 : GL_RGBA8, format = channels == 1 ? GL_RED : GL_RGBA;
-    GLuint id = 0;
-    gl.GenTextures(1, &id);
-    gl.BindTexture(GL_TEXTURE_2D, id);
-    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-    std::vector<unsigned char> above(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * channels), below;
-    for (int level = 1; w > 1 || h > 1; ++level) {
-        // Odd sizes round down; the last row or column of the level above then repeats.
-        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-        below.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * channels);
+MipChain::MipChain(int width, int height, int ch, std::vector<unsigned char> pixels) : w(width), h(height), channels(ch) {
+    levels.push_back(std::move(pixels));
+    for (int lw = w, lh = h; lw > 1 || lh > 1;) {
+        const std::vector<unsigned char>& above = levels.back();
+        const int nw = std::max(1, lw / 2), nh = std::max(1, lh / 2);
+        std::vector<unsigned char> below(static_cast<size_t>(nw) * static_cast<size_t>(nh) * channels);
         auto at = [&](int x, int y, int k) {
-            return static_cast<unsigned>(above[(static_cast<size_t>(std::min(y, h - 1)) * w + std::min(x, w - 1)) * channels + k]);
+            return static_cast<unsigned>(above[(static_cast<size_t>(std::min(y, lh - 1)) * lw + std::min(x, lw - 1)) * channels + k]);
         };
         for (int y = 0; y < nh; ++y)
             for (int x = 0; x < nw; ++x)
                 for (int k = 0; k < channels; ++k)
                     below[(static_cast<size_t>(y) * nw + x) * channels + k] = static_cast<unsigned char>(
                         (at(2 * x, 2 * y, k) + at(2 * x + 1, 2 * y, k) + at(2 * x, 2 * y + 1, k) + at(2 * x + 1, 2 * y + 1, k) + 2) / 4);
-        gl.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(internal), nw, nh, 0, format, GL_UNSIGNED_BYTE, below.data());
-        above.swap(below);
-        w = nw;
-        h = nh;
+        levels.push_back(std::move(below));
+        lw = nw;
+        lh = nh;
+    }
+}
+
+GLuint GlTextures::upload(int w, int h, const unsigned char* rgba, bool repeat) {
+    return upload(MipChain(w, h, 4, {rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4}), repeat);
+}
+
+GLuint GlTextures::upload(const MipChain& chain, bool repeat) {
+    const GLenum internal = chain.channels == 1 ? GL_R8 : GL_RGBA8, format = chain.channels == 1 ? GL_RED : GL_RGBA;
+    GLuint id = 0;
+    gl.GenTextures(1, &id);
+    gl.BindTexture(GL_TEXTURE_2D, id);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int w = chain.w, h = chain.h;
+    for (size_t level = 0; level < chain.levels.size(); ++level) {
+        gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(internal), w, h, 0, format,
+                      GL_UNSIGNED_BYTE, chain.levels[level].data());
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
     }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

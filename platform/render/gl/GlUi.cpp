@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -54,23 +55,42 @@ bool GlUiRenderer::init(Log& log, std::string* error) {
     gl.BindVertexArray(0);
 
     log_ = &log;
+    Files files = loading_.valid() ? loading_.get() : readFiles();
     std::string why;
-    if (!title_.load(assetPath("fonts/Klaudia-Bold.ttf"), &why)) log.warning(why + "; titles are not drawn");
-    if (!body_.load(assetPath("fonts/AveriaSansGWF-Bold.ttf"), &why)) log.warning(why + "; texts are not drawn");
+    if (!title_.upload(std::move(files.title), &why)) log.warning(why + "; titles are not drawn");
+    if (!body_.upload(std::move(files.body), &why)) log.warning(why + "; texts are not drawn");
+    if (files.iconsError.empty()) {
+        iconW_ = files.icons.w;
+        iconH_ = files.icons.h;
+        icons_ = GlTextures::upload(files.icons, false);
+        iconRects_ = std::move(files.iconRects);
+    } else {
+        log.warning(files.iconsError);
+    }
+    return true;
+}
 
-    int channels = 0;
+void GlUiRenderer::startLoading() {
+    if (!loading_.valid()) loading_ = std::async(std::launch::async, &GlUiRenderer::readFiles);
+}
+
+GlUiRenderer::Files GlUiRenderer::readFiles() {
+    Files files;
+    files.title = GlFont::bake(assetPath("fonts/Klaudia-Bold.ttf"));
+    files.body = GlFont::bake(assetPath("fonts/AveriaSansGWF-Bold.ttf"));
+    int w = 0, h = 0, channels = 0;
     std::string atlas = assetPath("icons/icons.png");
-    if (unsigned char* px = stbi_load(atlas.c_str(), &iconW_, &iconH_, &channels, 4)) {
-        icons_ = GlTextures::upload(iconW_, iconH_, px, false);
+    if (unsigned char* px = stbi_load(atlas.c_str(), &w, &h, &channels, 4)) {
+        files.icons = MipChain(w, h, 4, {px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4});
         stbi_image_free(px);
         std::ifstream in(assetPath("icons/icons.txt"));
         std::string name;
         Rect r;
-        while (in >> name >> r.x >> r.y >> r.w >> r.h) iconRects_[name] = r;
+        while (in >> name >> r.x >> r.y >> r.w >> r.h) files.iconRects[name] = r;
     } else {
-        log.warning("cannot read the icon atlas " + atlas + "; icons are drawn as plain rectangles");
+        files.iconsError = "cannot read the icon atlas " + atlas + "; icons are drawn as plain rectangles";
     }
-    return true;
+    return files;
 }
 
 void GlUiRenderer::draw(const Scene& scene, int w, int h) {

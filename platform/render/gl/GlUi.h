@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,12 +24,25 @@ public:
     GlUiRenderer(const GlUiRenderer&) = delete;
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
+    /// Starts reading and baking the fonts and reading the icon atlas on a thread of their own
+    /// (no GL is needed for that), to be taken over by init(); without it init() reads them itself.
+    void startLoading();
     /// Builds the shader, bakes the fonts and loads the icon atlas (missing files log a warning).
     bool init(Log& log, std::string* error);
     /// Draws the UI into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, int w, int h);
 
 private:
+    /// What init() reads from files before it makes textures of them.
+    struct Files {
+        GlFont::Baked title, body;
+        MipChain icons;
+        std::map<std::string, Rect> iconRects;
+        std::string iconsError;   ///< why the icon atlas could not be read; empty when it was
+    };
+    static Files readFiles();
+    std::future<Files> loading_;
+
     void drawTree(const GameObject& g, float w, float h);
     void rect(const Rect& r, Color c, float radius);
     void icon(const Rect& r, const std::string& name, Color c);
