@@ -8,9 +8,10 @@
 namespace bk {
 
 /// 8-bit pixels of 1 (red) or 4 (RGBA) channels with their mipmaps, each level the average of
-/// 2x2 pixels of the one above (odd sizes round down and repeat their last row or column), worked
-/// out on the CPU: a software renderer's own mipmap generation compiles code for it on first use,
-/// which costs the start-up far more. Needs no GL, so it can be made on any thread.
+/// 2x2 pixels of the one above (an odd side rounds down, dropping its last row or column; along
+/// a side of one pixel each pixel counts twice), worked out on the CPU: a software renderer's own
+/// mipmap generation compiles code for it on first use, which costs the start-up far more. Needs
+/// no GL, so it can be made on any thread.
 struct MipChain {
     int w = 0, h = 0, channels = 4;
     std::vector<std::vector<unsigned char>> levels;   ///< w × h first, down to 1 × 1
