@@ -59,19 +59,6 @@ Quaternion Quaternion::euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w (u × v) + 2 u × (u × v), u the vector part.
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::cross(u, v) * 2.0f;
-    return v + t * w + Vector3::cross(u, t);
-}
-
 namespace {
 /// The rotation matrix entries the z-x-y decomposition reads (R = Ry · Rx · Rz), with the sine of
 /// the pitch clamped.

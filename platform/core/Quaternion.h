@@ -37,14 +37,23 @@ struct Quaternion {
     Vector3 eulerAngles() const;
     /// The heading alone: eulerAngles().y, without working out the pitch and roll.
     float heading() const;
-    Quaternion normalized() const;
+    Quaternion normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
     constexpr Quaternion operator*(Quaternion b) const {
         return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
                 w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
     }
     /// Rotates a vector.
-    Vector3 operator*(Vector3 v) const;
+    Vector3 operator*(Vector3 v) const {
+        // v' = v + 2w (u × v) + 2 u × (u × v), u the vector part.
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::cross(u, v) * 2.0f;
+        return v + t * w + Vector3::cross(u, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
