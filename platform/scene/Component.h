@@ -38,6 +38,9 @@ public:
     void setEnabled(bool e);
     /// Enabled, not destroyed, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// isActiveAndEnabled() as last told to the scene: the same outside a build scope, without
+    /// walking the object's ancestors (the frame asks this of every behaviour three times).
+    bool isLive() const { return live_; }
 
     virtual std::string_view typeName() const = 0;
     /// Lists fields and public operations for scripted runs and the debug view.

@@ -1,5 +1,7 @@
 #include "platform/scene/Engine.h"
 
+#include <cassert>
+
 #include "platform/ads/AdService.h"
 #include "platform/storage/Settings.h"
 
@@ -16,8 +18,18 @@ Engine::~Engine() {
     scene_.reset();
 }
 
+namespace {
+/// Whether a behaviour gets its hooks: live, which the frame (never inside a build scope) reads
+/// from the flag the scene keeps.
+bool runs(const Behaviour& b) {
+    assert(b.isLive() == b.isActiveAndEnabled());
+    return b.isLive();
+}
+}  // namespace
+
 void Engine::frame(float realSeconds) {
     Scene& scene = *scene_;
+    assert(!scene.building());
     services_.time.beginFrame(realSeconds);
     services_.input.beginFrame();
     if (services_.ads) services_.ads->poll(services_);
@@ -29,18 +41,18 @@ void Engine::frame(float realSeconds) {
     // Start hooks; a start hook may instantiate more objects, whose starts run here too.
     for (size_t i = 0; i < scene.behaviours().size(); ++i) {
         Behaviour* b = scene.behaviours()[i];
-        if (!b->started() && b->isActiveAndEnabled()) Hooks::start(*b);
+        if (!b->started() && runs(*b)) Hooks::start(*b);
     }
     // Behaviours added during the updates wait for the next frame (their start comes first).
     size_t n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && b->isActiveAndEnabled()) Hooks::update(*b);
+        if (b->started() && runs(*b)) Hooks::update(*b);
     }
     n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && b->isActiveAndEnabled()) Hooks::lateUpdate(*b);
+        if (b->started() && runs(*b)) Hooks::lateUpdate(*b);
     }
 
     scene.flushDestroyed();
