@@ -12,7 +12,22 @@ float safeInv(float v) { return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 
 Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
 
-Vector3 Transform::position() const {
+bool Transform::holds(uint64_t at, uint64_t own) const {
+    if (own > at) return false;
+    for (const GameObject* g = owner_->parent_; g; g = g->parent_)
+        if (g->transform_.changed_ > at) return false;
+    return true;
+}
+
+uint64_t Transform::changedAt() const {
+    uint64_t at = changed_;
+    for (const GameObject* g = owner_->parent_; g; g = g->parent_) at = std::max(at, g->transform_.changed_);
+    return at;
+}
+
+// The world values are composed from the local ones up the chain, in this order, whether kept or
+// not: a kept value is the same to the last bit.
+Vector3 Transform::composePosition() const {
     Vector3 p = localPosition_;
     for (const GameObject* g = owner_->parent_; g; g = g->parent_) {
         const Transform& t = g->transform_;
@@ -21,21 +36,58 @@ Vector3 Transform::position() const {
     return p;
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::composeRotation() const {
     Quaternion q = localRotation_;
     for (const GameObject* g = owner_->parent_; g; g = g->parent_) q = g->transform_.localRotation_ * q;
     return q;
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::composeScale() const {
     Vector3 s = localScale_;
     for (const GameObject* g = owner_->parent_; g; g = g->parent_) s = Vector3::scale(g->transform_.localScale_, s);
     return s;
 }
 
+Vector3 Transform::position() const {
+    if (!owner_->parent_) return localPosition_;
+    if (!holds(positionAt_, positionChanged_)) {
+        position_ = composePosition();
+        positionAt_ = clock_;
+    }
+    return position_;
+}
+
+Quaternion Transform::rotation() const {
+    if (!owner_->parent_) return localRotation_;
+    if (!holds(rotationAt_, rotationChanged_)) {
+        rotation_ = composeRotation();
+        rotationAt_ = clock_;
+    }
+    return rotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!owner_->parent_) return localScale_;
+    if (!holds(scaleAt_, scaleChanged_)) {
+        scale_ = composeScale();
+        scaleAt_ = clock_;
+    }
+    return scale_;
+}
+
+Vector3 Transform::inverseScale() const {
+    if (!holds(inverseScaleAt_, scaleChanged_)) {
+        Vector3 s = lossyScale();
+        inverseScale_ = {safeInv(s.x), safeInv(s.y), safeInv(s.z)};
+        inverseScaleAt_ = clock_;
+    }
+    return inverseScale_;
+}
+
 void Transform::setPosition(Vector3 p) {
     Transform* par = parent();
     localPosition_ = par ? par->inverseTransformPoint(p) : p;
+    positionChanged_ = changed();
 }
 
 void Transform::setRotation(Quaternion q) {
@@ -48,9 +100,9 @@ Vector3 Transform::transformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    Vector3 s = lossyScale();
+    Vector3 inv = inverseScale();
     Vector3 l = Quaternion::inverse(rotation()) * (world - position());
-    return {l.x * safeInv(s.x), l.y * safeInv(s.y), l.z * safeInv(s.z)};
+    return {l.x * inv.x, l.y * inv.y, l.z * inv.z};
 }
 
 void Transform::rotateAround(Vector3 point, Vector3 axis, float angleDeg) {
@@ -75,12 +127,14 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     if (self->parent_) std::erase(self->parent_->children_, self);
     self->parent_ = np;
     if (np) np->children_.push_back(self);
+    // A new chain: nothing kept for this transform or below it holds.
+    positionChanged_ = rotationChanged_ = scaleChanged_ = changed();
     self->scene().touch();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vector3 ps = np ? np->transform_.lossyScale() : Vector3::one();
-        localScale_ = {ws.x * safeInv(ps.x), ws.y * safeInv(ps.y), ws.z * safeInv(ps.z)};
+        setLocalScale({ws.x * safeInv(ps.x), ws.y * safeInv(ps.y), ws.z * safeInv(ps.z)});
     }
     self->refreshLiveTree();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Quaternion.h"
@@ -8,7 +9,10 @@ namespace bk {
 class GameObject;
 
 /// Position, rotation and scale of a game object, local to its parent. World values are
-/// composed through the parent chain on demand.
+/// composed through the parent chain when asked for and kept until this transform or one of its
+/// ancestors changes (each change takes a new number from a running count; a kept value is good
+/// while nothing on the chain changed after it was worked out), so they are exactly what
+/// composing them again would give.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -16,11 +20,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        positionChanged_ = changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        rotationChanged_ = changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        scaleChanged_ = changed();
+    }
     /// Local Euler angles in degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::euler(e)); }
@@ -68,11 +81,35 @@ public:
     /// A descendant by "/"-separated names, or null.
     Transform* find(std::string_view path) const;
 
+    /// The number of the last change to this transform or any of its ancestors: the world pose
+    /// is the same as long as this is.
+    uint64_t changedAt() const;
+
 private:
+    /// Takes the next number of the running count for a change of this transform.
+    uint64_t changed() { return changed_ = ++clock_; }
+    /// Whether a value worked out at `at` still holds, given when this transform's own part of it
+    /// last changed: nothing on the parent chain changed after it.
+    bool holds(uint64_t at, uint64_t own) const;
+    Vector3 composePosition() const;
+    Quaternion composeRotation() const;
+    Vector3 composeScale() const;
+    /// The world scale's reciprocals (0 for a zero scale), as inverseTransformPoint uses them.
+    Vector3 inverseScale() const;
+
+    static inline uint64_t clock_ = 0;
+
     GameObject* owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // When this transform last changed at all (parent included), and which of its own parts.
+    uint64_t changed_ = ++clock_;
+    uint64_t positionChanged_ = changed_, rotationChanged_ = changed_, scaleChanged_ = changed_;
+    // Kept world values and when each was worked out (0: never).
+    mutable uint64_t positionAt_ = 0, rotationAt_ = 0, scaleAt_ = 0, inverseScaleAt_ = 0;
+    mutable Vector3 position_{}, scale_{}, inverseScale_{};
+    mutable Quaternion rotation_{};
 };
 
 }  // namespace bk
