@@ -46,6 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    componentsChanged();
     scene_->onComponentAdded(ref);
 }
 

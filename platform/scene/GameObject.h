@@ -92,6 +92,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The number, from a running count over every object, of the last time a component was
+    /// added to this object or one of its components destroyed (or the object made): what
+    /// getComponent finds here stays the same while this does.
+    uint64_t componentsChangedAt() const { return componentsChangedAt_; }
 
 private:
     friend class Scene;
@@ -105,6 +109,9 @@ private:
             if (!ch->isDestroyed()) ch->collectInChildren<T>(out, includeInactive);
     }
     void refreshLiveTree();
+    void componentsChanged() { componentsChangedAt_ = ++componentClock_; }
+
+    static inline uint64_t componentClock_ = 0;
 
     Scene* scene_;
     std::string name_, tag_ = "Untagged";
@@ -114,6 +121,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t serial_ = 0;   ///< the scene's count of objects made when this one was
+    uint64_t componentsChangedAt_ = ++componentClock_;
 };
 
 }  // namespace bk

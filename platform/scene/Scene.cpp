@@ -92,6 +92,7 @@ GameObject* Scene::instantiate(const Template& t, GameObject* parent) {
 void Scene::markDestroyed(GameObject& g) {
     if (g.destroyed_) return;
     g.destroyed_ = true;
+    g.componentsChanged();
     destroyedObjects_.push_back(&g);
     registry_.invalidate(g.handle_);
     for (auto& c : g.components_) {
@@ -115,6 +116,7 @@ void Scene::destroy(Component* c) {
     anyDestroyed_ = true;
     touch();
     c->destroyed_ = true;
+    c->gameObject().componentsChanged();
     registry_.invalidate(c->handle_);
     c->refreshLive();
     destroyedComponents_.push_back(c);

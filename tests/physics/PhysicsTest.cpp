@@ -395,6 +395,30 @@ TEST(Physics, ChildColliderReportsToItsObjectAndItsBody) {
     EXPECT_NEAR(horse.transform().position().y, 1, 0.06f);
 }
 
+// Which body a child's collider moves with is remembered between steps; a body given to or taken
+// from an object above it must be seen, also when no body anywhere else comes or goes.
+TEST(Physics, ChildColliderFollowsABodyGivenOrTakenAboveIt) {
+    TestWorld w(1, kStep);
+    meshGround(w);
+    GameObject& horse = w.create("Horse");
+    horse.transform().setPosition({0, 2, 0});
+    GameObject& leg = w.create("Leg", &horse);
+    leg.transform().setLocalPosition({0, -0.5f, 0});
+    leg.addComponent<BoxCollider>();
+    w.seconds(0.5f);   // a static box: the lookup remembered says no body
+    auto& rb = horse.addComponent<Rigidbody>();
+    w.seconds(2);
+    // The leg's box is the new body's: it lands on it.
+    EXPECT_NEAR(horse.transform().position().y, 1, 0.06f);
+    w.scene().destroy(&rb);
+    w.frame();
+    horse.transform().setPosition({0, 4, 0});
+    w.seconds(0.5f);
+    // Static again: it stays where it was put.
+    EXPECT_EQ(horse.transform().position().y, 4);
+    EXPECT_EQ(leg.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
 // Bad input is named in the log and takes no part; nothing crashes.
 struct BadCase {
     const char* name;

@@ -124,7 +124,6 @@ void BulletWorld::prefetchAhead(const std::vector<std::unique_ptr<State>>& state
 void BulletWorld::touchBody(Rigidbody& rb) {
     auto* bs = rb.impl_ ? static_cast<BodyState*>(rb.impl_->state) : nullptr;
     if (bs) return;
-    ++bodyEpoch_;
     auto owned = std::make_unique<BodyState>();
     bs = owned.get();
     bs->rb = &rb;
@@ -157,31 +156,41 @@ void BulletWorld::retireShape(ColliderState& cs) {
     if (cs.meshArray) retiredArrays_.push_back(std::move(cs.meshArray));
 }
 
-/// The live body the collider moves with, or null. Looked up again only when the objects
-/// from the collider up to that body (or to the root) changed, or a body came or went.
+/// The live body the collider moves with, or null. The Rigidbody it belongs to is looked up
+/// again only when the objects from the collider up to that body (or to the root) changed, or
+/// one of them had a component added or destroyed.
 BodyState* BulletWorld::attachedBody(ColliderState& cs) {
     const GameObject* g = &cs.collider->gameObject();
-    if (cs.chainEpoch == bodyEpoch_ && cs.chainLength > 0) {
+    Rigidbody* rb = nullptr;
+    bool remembered = false;
+    if (cs.chainLength > 0) {
         const GameObject* at = g;
         size_t i = 0;
-        for (; i < cs.chainLength && at == cs.chain[i]; ++i) at = at->parent();
-        if (i == cs.chainLength && (!cs.chainToRoot || !at)) return cs.attached;
+        for (; i < cs.chainLength && at == cs.chain[i] && at->componentsChangedAt() <= cs.chainAt; ++i) at = at->parent();
+        if (i == cs.chainLength && (!cs.chainToRoot || !at)) {
+            rb = cs.chainBody;
+            remembered = true;
+        }
     }
-    Rigidbody* rb = cs.collider->attachedRigidbody();
+    if (!remembered) {
+        rb = cs.collider->attachedRigidbody();
+        const GameObject* stop = rb ? &rb->gameObject() : nullptr;
+        size_t n = 0;
+        const GameObject* at = g;
+        uint64_t latest = 0;
+        for (; at && n < ColliderState::kChain; at = at->parent()) {
+            cs.chain[n++] = at;
+            latest = std::max(latest, at->componentsChangedAt());
+            if (at == stop) break;
+        }
+        bool complete = stop ? (n > 0 && cs.chain[n - 1] == stop) : (at == nullptr);
+        cs.chainLength = complete ? n : 0;
+        cs.chainToRoot = !stop;
+        cs.chainBody = rb;
+        cs.chainAt = latest;
+    }
     BodyState* bs = rb && rb->impl_ ? static_cast<BodyState*>(rb->impl_->state) : nullptr;
-    if (bs && bs->dead) bs = nullptr;
-    const GameObject* stop = rb ? &rb->gameObject() : nullptr;
-    size_t n = 0;
-    const GameObject* at = g;
-    for (; at && n < ColliderState::kChain; at = at->parent()) {
-        cs.chain[n++] = at;
-        if (at == stop) break;
-    }
-    bool complete = stop ? (n > 0 && cs.chain[n - 1] == stop) : (at == nullptr);
-    cs.chainLength = complete ? n : 0;
-    cs.chainToRoot = !stop;
-    cs.chainEpoch = bodyEpoch_;
-    return bs;
+    return bs && !bs->dead ? bs : nullptr;
 }
 
 void BulletWorld::refreshCollider(ColliderState& cs) {

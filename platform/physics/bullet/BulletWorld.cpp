@@ -121,7 +121,6 @@ void BulletWorld::dropBody(Rigidbody& r, bool destroyed) {
     r.impl_->state = nullptr;
     bs->dead = true;
     anyDead_ = true;
-    ++bodyEpoch_;
     if (bs->body) world_.removeRigidBody(bs->body.get());
     for (auto& c : colliders_)
         if (c->body == bs || c->attached == bs) {

@@ -67,13 +67,15 @@ struct ColliderState {
     btTransform local = btTransform::getIdentity();    ///< pose in the body object's space
     float minExtent = 0;
     std::string warned;
-    /// The objects from the collider's own up to its body's (or the root), as last looked up, and
-    /// the body count then: while both hold, the body it moves with is still `attached`.
+    /// The objects from the collider's own up to its body's (or the root), as last looked up, the
+    /// Rigidbody found there and when: while the chain is the same and none of its objects had a
+    /// component added or destroyed since, the same Rigidbody is found.
     static constexpr size_t kChain = 6;
     std::array<const GameObject*, kChain> chain{};
     size_t chainLength = 0;   ///< 0: not remembered
     bool chainToRoot = false;
-    uint64_t chainEpoch = 0;
+    Rigidbody* chainBody = nullptr;
+    uint64_t chainAt = 0;     ///< the objects' count of component changes when looked up
 };
 
 struct BodyState {
@@ -224,7 +226,6 @@ private:
     bool scanned_ = false;
     bool anyDead_ = false;
     uint64_t nextId_ = 1;
-    uint64_t bodyEpoch_ = 1;   ///< counts bodies coming and going
     std::vector<std::unique_ptr<BodyState>> bodies_;         // creation order
     std::vector<std::unique_ptr<ColliderState>> colliders_;  // creation order
     std::unordered_set<IgnoreKey, IgnoreHash> ignored_;
