@@ -86,8 +86,7 @@ Vector3 Transform::inverseScale() const {
 
 void Transform::setPosition(Vector3 p) {
     Transform* par = parent();
-    localPosition_ = par ? par->inverseTransformPoint(p) : p;
-    positionChanged_ = changed();
+    setLocalPosition(par ? par->inverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(Quaternion q) {

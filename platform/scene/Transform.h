@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/core/Quaternion.h"
@@ -19,18 +20,24 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
+    // Setting the value a transform already has (to the bit) is no change: what was worked out
+    // from it still holds.
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 p) {
+        if (sameBits(p, localPosition_)) return;
         localPosition_ = p;
         positionChanged_ = changed();
     }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(Quaternion q) {
-        localRotation_ = q.normalized();
+        q = q.normalized();
+        if (sameBits(q, localRotation_)) return;
+        localRotation_ = q;
         rotationChanged_ = changed();
     }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(Vector3 s) {
+        if (sameBits(s, localScale_)) return;
         localScale_ = s;
         scaleChanged_ = changed();
     }
@@ -86,6 +93,8 @@ public:
     uint64_t changedAt() const;
 
 private:
+    template <class T>
+    static bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     /// Takes the next number of the running count for a change of this transform.
     uint64_t changed() { return changed_ = ++clock_; }
     /// Whether a value worked out at `at` still holds, given when this transform's own part of it

@@ -366,6 +366,7 @@ btTransform BulletWorld::bulletPose(const BodyState& bs, const btTransform& obje
 }
 
 void BulletWorld::rebuild(BodyState& bs) {
+    bs.placedAt = 0;
     bs.dirty = false;
     bs.reshape = false;
     bs.probe = bs.body && bs.kinematic && !bs.rb->isKinematic;
@@ -421,6 +422,7 @@ void BulletWorld::rebuild(BodyState& bs) {
 /// A child's shape was replaced with one of the same kind: the body keeps its place in the
 /// broadphase and its pairs (a compound's revision tells Bullet to refresh its child tests).
 void BulletWorld::reshape(BodyState& bs) {
+    bs.placedAt = 0;
     bs.reshape = false;
     if (bs.direct) {
         bs.body->setCollisionShape(bs.children[0]->shape.get());
@@ -448,6 +450,21 @@ void BulletWorld::pushBody(BodyState& bs) {
         bs.warnedMass = true;
         mass = 1;
     }
+    // A kinematic body whose only collider is on its own object stands where it was last placed
+    // as long as its transform has not changed since (nothing else moves it).
+    const bool placedByTransform = bs.direct && bs.kinematic && rb.isKinematic &&
+                                   &bs.children[0]->collider->gameObject() == &rb.gameObject();
+    const uint64_t changedAt = placedByTransform ? rb.transform().changedAt() : 0;
+    if (placedByTransform && bs.placedAt == changedAt) {
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        rb.pendingForce_ = {};
+        rb.pendingTorque_ = {};
+        bs.before = body.getWorldTransform();
+        bs.velocityBefore = {};
+        return;
+    }
+    bs.placedAt = changedAt;
     btTransform pose = poseOf(rb.transform());
     bool shapeMoved = false;
     // Child colliders the behaviours move against their body (a shield in a hand).

@@ -99,6 +99,9 @@ struct BodyState {
     Vector3 velocityBefore{};
     float sweepSize = 0;
     bool warnedMass = false;
+    /// For a kinematic body on its only collider's object: its transform's count of changes when
+    /// it was last placed (0: not yet, or rebuilt since). While the count holds it stands there.
+    uint64_t placedAt = 0;
 };
 
 using PairKey = std::pair<uint64_t, uint64_t>;
