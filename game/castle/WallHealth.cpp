@@ -11,16 +11,6 @@ namespace bk {
 
 namespace {
 
-void setBarColor(const Ref<GameObject>& bar, Color c) {
-    if (!bar) return;
-    if (auto* r = bar->getComponent<MeshRenderer>()) r->material().color = c;
-}
-
-Color barColor(const Ref<GameObject>& bar) {
-    if (bar)
-        if (auto* r = bar->getComponent<MeshRenderer>()) return r->material().color;
-    return Color::green();
-}
 
 void showBar(const Ref<GameObject>& bar, bool shown) {
     if (bar && bar->parent()) bar->parent()->setActive(shown);
@@ -34,6 +24,19 @@ bool isActive(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 
 }  // namespace
 
+MeshRenderer* WallHealth::barRenderer() {
+    GameObject* bar = healthBar.get();
+    if (!bar) return nullptr;
+    // The first live renderer on the bar stays the first while it lives (new ones come after it).
+    MeshRenderer* r = barRenderer_.get();
+    if (!r || &r->gameObject() != bar) barRenderer_ = r = bar->getComponent<MeshRenderer>();
+    return r;
+}
+
+void WallHealth::setBarColor(Color c) {
+    if (MeshRenderer* r = barRenderer()) r->material().color = c;
+}
+
 void WallHealth::setBar() {
     if (!healthBar) return;
     Transform& t = healthBar->transform();
@@ -44,14 +47,14 @@ void WallHealth::setBar() {
 void WallHealth::Damage(float d) {
     health -= d;
     setBar();
-    setBarColor(healthBar, Color::red());
+    setBarColor(Color::red());
 }
 
 void WallHealth::reset() {
     health = wallFullHealth(upgrade);
     setBar();
     showBar(healthBar, true);
-    setBarColor(healthBar, Color::green());
+    setBarColor(Color::green());
 }
 
 void WallHealth::gameReset() {
@@ -65,7 +68,7 @@ void WallHealth::gameReset() {
     setActive(stoneGround, false);
     setBar();
     showBar(healthBar, true);
-    setBarColor(healthBar, Color::green());
+    setBarColor(Color::green());
 }
 
 void WallHealth::UpgradeWall() {
@@ -100,8 +103,9 @@ void WallHealth::update() {
         gameObject().setActive(false);
         return;
     }
-    const Color c = barColor(healthBar);
-    if (!(c == Color::green())) setBarColor(healthBar, barFade(c, time().deltaTime()));
+    MeshRenderer* bar = barRenderer();
+    const Color c = bar ? bar->material().color : Color::green();
+    if (!(c == Color::green())) setBarColor(barFade(c, time().deltaTime()));
 }
 
 void WallHealth::inspect(Inspector& in) {

@@ -8,6 +8,7 @@ namespace bk {
 
 class GameObject;
 class AudioSource;
+class MeshRenderer;
 
 /// On a wall section: its upgrade level with one of four models showing, its health with a bar
 /// above it, and its collapse into rubble when the health is used up. A collapsed section is an
@@ -40,8 +41,13 @@ private:
     void update() override;
     /// Sets the bar's x scale to the health and its depth scale to 0.
     void setBar();
+    /// The bar's renderer, or null; remembered while it lives on the bar (a hundred attackers
+    /// redden the bar every frame).
+    MeshRenderer* barRenderer();
+    void setBarColor(Color c);
 
     int upgrade = 1;
+    Ref<MeshRenderer> barRenderer_;
 };
 
 }  // namespace bk

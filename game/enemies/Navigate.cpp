@@ -54,6 +54,15 @@ GameObject* Navigate::findCamera() {
     return cam ? &cam->gameObject() : nullptr;
 }
 
+WallHealth* Navigate::findWallHealth() {
+    GameObject* w = wall.get();
+    if (!w) return nullptr;
+    // The first live WallHealth on the section stays the first while it lives.
+    WallHealth* h = wallHealth.get();
+    if (!h || &h->gameObject() != w) wallHealth = h = w->getComponent<WallHealth>();
+    return h;
+}
+
 void Navigate::start() {
     GameObject& me = gameObject();
     EnemyKind k = enemyKind(me.name());
@@ -142,8 +151,7 @@ float Navigate::wallAttack(float dt) {
     setAttack(true);
     auto k = static_cast<EnemyKind>(kind);
     if (k != EnemyKind::Catapult) {
-        if (wall)
-            if (auto* h = wall->getComponent<WallHealth>()) h->Damage(damage * dt);
+        if (WallHealth* h = findWallHealth()) h->Damage(damage * dt);
     } else if (shootTimer <= 0) {
         if (CatapultArm) CatapultArm->transform().setLocalEulerAngles({45, 0, 0});
         shootTimer = kShotReload;

@@ -15,6 +15,7 @@ class MeshRenderer;
 class Animator;
 class Camera;
 class ParticleSystem;
+class WallHealth;
 
 /// Walks an enemy to a point on its wall section (or to the tower once the section has fallen),
 /// holds it at its kind's height, grows it in over its first second, slows it in oil, throws it
@@ -64,6 +65,8 @@ private:
     GameObject* findTower();
     /// The main camera's object, looked up again once the remembered one stops being it.
     GameObject* findCamera();
+    /// The wall section's health, or null.
+    WallHealth* findWallHealth();
 
     Ref<GameObject> wall;
     Vector3 target{};             ///< world point walked to; the origin means the tower
@@ -79,6 +82,7 @@ private:
     Ref<GameObject> tower;        ///< cache of the first object tagged "Tower"
     Ref<Camera> camera;           ///< cache of the main camera
     Ref<Animator> horseAnimator;  ///< cache of the horse model's animator
+    Ref<WallHealth> wallHealth;   ///< cache of the wall section's health
     Ref<Rigidbody> body;          ///< the enemy's own parts, found at start
     Ref<MeshRenderer> renderer;
     Ref<Animator> animator;

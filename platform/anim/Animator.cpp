@@ -39,12 +39,24 @@ const std::string& Animator::currentClip() const {
     return current_ >= 0 && current_ < static_cast<int>(clips.size()) ? clips[static_cast<size_t>(current_)].name : kNone;
 }
 
-int Animator::selectClip() const {
+bool Animator::parameterOf(size_t clip) {
+    if (parameters_.size() < clips.size()) parameters_.resize(clips.size());
+    FoundParameter& f = parameters_[clip];
+    const std::string& name = clips[clip].parameter;
+    if (!f.value || f.name != name) {
+        f.name = name;
+        auto it = bools_.find(name);
+        f.value = it == bools_.end() ? nullptr : &it->second;
+    }
+    return f.value && *f.value;
+}
+
+int Animator::selectClip() {
     int fallback = -1;
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].parameter.empty()) {
             if (fallback < 0) fallback = static_cast<int>(i);
-        } else if (getBool(clips[i].parameter) == clips[i].whenValue) {
+        } else if (parameterOf(i) == clips[i].whenValue) {
             return static_cast<int>(i);
         }
     }

@@ -68,7 +68,9 @@ public:
 
 private:
     void lateUpdate() override;
-    int selectClip() const;
+    int selectClip();
+    /// The value of clip's parameter, read through the remembered place of its value.
+    bool parameterOf(size_t clip);
     GameObject* part(size_t clip, size_t track);
 
     /// A track's part as last found, with the path it was found by.
@@ -76,7 +78,14 @@ private:
         std::string path;
         Ref<GameObject> object;
     };
+    /// A clip's parameter as last looked up, and its value's place in bools_ (null while it was
+    /// never set). Parameters are never removed, so the place stays good.
+    struct FoundParameter {
+        std::string name;
+        const bool* value = nullptr;
+    };
     std::map<std::string, bool> bools_;
+    std::vector<FoundParameter> parameters_;      ///< by clip
     std::vector<std::vector<FoundPart>> parts_;   ///< by clip and track
     int current_ = -1;
     float time_ = 0, blend_ = 1;
