@@ -34,32 +34,6 @@ Quaternion Quaternion::angleAxis(float angleDeg, Vector3 axis) {
 }
 
 namespace {
-/// Sine and cosine of half an angle in degrees, worked out as angleAxis does; a zero angle (most
-/// of the angles of animations and upright enemies) costs nothing.
-void halfSinCos(float deg, float& s, float& c) {
-    double half = deg * kDegToRad * 0.5;
-    if (half == 0) {
-        s = static_cast<float>(half);   // keeps the sign of a negative zero, as sin does
-        c = 1;
-        return;
-    }
-    s = static_cast<float>(std::sin(half));
-    c = static_cast<float>(std::cos(half));
-}
-}  // namespace
-
-Quaternion Quaternion::euler(float xDeg, float yDeg, float zDeg) {
-    // The three rotations about the unit axes, exactly as angleAxis builds them (a zero times the
-    // sine keeps its sign), without normalising the axes.
-    float sx, cx, sy, cy, sz, cz;
-    halfSinCos(xDeg, sx, cx);
-    halfSinCos(yDeg, sy, cy);
-    halfSinCos(zDeg, sz, cz);
-    const Quaternion qy{0.0f * sy, sy, 0.0f * sy, cy}, qx{sx, 0.0f * sx, 0.0f * sx, cx}, qz{0.0f * sz, 0.0f * sz, sz, cz};
-    return qy * qx * qz;
-}
-
-namespace {
 /// The rotation matrix entries the z-x-y decomposition reads (R = Ry · Rx · Rz), with the sine of
 /// the pitch clamped.
 struct EulerMatrix {

@@ -15,7 +15,7 @@ struct Quaternion {
     /// Rotation by angle degrees about axis (need not be unit length).
     static Quaternion angleAxis(float angleDeg, Vector3 axis);
     /// Rotation from Euler angles in degrees (z, then x, then y).
-    static Quaternion euler(float xDeg, float yDeg, float zDeg);
+    static inline Quaternion euler(float xDeg, float yDeg, float zDeg);
     static Quaternion euler(Vector3 e) { return euler(e.x, e.y, e.z); }
     /// Rotation whose forward is along `forward` and whose up is as close to `up` as possible.
     /// A zero forward gives the identity; a forward parallel to up picks a stable right axis.
@@ -59,5 +59,32 @@ struct Quaternion {
 
 /// Wraps an angle in degrees into [0, 360).
 float wrapDegrees(float deg);
+
+namespace detail {
+/// Sine and cosine of half an angle in degrees, worked out as angleAxis does; a zero angle (most
+/// of the angles of animations and upright enemies) costs nothing.
+inline void halfSinCos(float deg, float& s, float& c) {
+    double half = deg * (3.14159265358979323846 / 180.0) * 0.5;
+    if (half == 0) {
+        s = static_cast<float>(half);   // keeps the sign of a negative zero, as sin does
+        c = 1;
+        return;
+    }
+    s = static_cast<float>(std::sin(half));
+    c = static_cast<float>(std::cos(half));
+}
+}  // namespace detail
+
+// Inline: animators and enemies make a few thousand a frame.
+inline Quaternion Quaternion::euler(float xDeg, float yDeg, float zDeg) {
+    // The three rotations about the unit axes, exactly as angleAxis builds them (a zero times the
+    // sine keeps its sign), without normalising the axes.
+    float sx, cx, sy, cy, sz, cz;
+    detail::halfSinCos(xDeg, sx, cx);
+    detail::halfSinCos(yDeg, sy, cy);
+    detail::halfSinCos(zDeg, sz, cz);
+    const Quaternion qy{0.0f * sy, sy, 0.0f * sy, cy}, qx{sx, 0.0f * sx, 0.0f * sx, cx}, qz{0.0f * sz, 0.0f * sz, sz, cz};
+    return qy * qx * qz;
+}
 
 }  // namespace bk
