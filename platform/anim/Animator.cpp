@@ -30,6 +30,18 @@ AnimKey sampleTrack(const AnimTrack& track, float time) {
     return k.back();
 }
 
+void Animator::setBool(const std::string& name, bool value) {
+    // Behaviours set the same parameter every frame: the place of the last one set is kept.
+    if (lastSet_ && lastSetName_ == name) {
+        *lastSet_ = value;
+        return;
+    }
+    bool& slot = bools_[name];
+    slot = value;
+    lastSetName_ = name;
+    lastSet_ = &slot;
+}
+
 bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
@@ -66,10 +78,11 @@ int Animator::selectClip() {
 GameObject* Animator::part(size_t clip, size_t track) {
     if (parts_.size() < clips.size()) parts_.resize(clips.size());
     std::vector<FoundPart>& found = parts_[clip];
-    if (found.size() < clips[clip].tracks.size()) found.resize(clips[clip].tracks.size());
+    const AnimClip& c = clips[clip];
+    if (found.size() < c.tracks.size()) found.resize(c.tracks.size());
     FoundPart& f = found[track];
-    const std::string& path = clips[clip].tracks[track].part;
-    if (f.object && f.path == path) return f.object.get();
+    const std::string& path = c.tracks[track].part;
+    if (GameObject* g = f.object.get(); g && f.path == path) return g;
     GameObject* g = path.empty() ? &gameObject() : gameObject().find(path);
     f.path = path;
     f.object = g;

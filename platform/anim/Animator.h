@@ -53,7 +53,7 @@ public:
     float speed = 1;               ///< playback rate
 
     /// Sets a boolean parameter; an unknown name is created.
-    void setBool(const std::string& name, bool value) { bools_[name] = value; }
+    void setBool(const std::string& name, bool value);
     /// A boolean parameter, false when never set.
     bool getBool(const std::string& name) const;
     /// The name of the clip playing, or empty before the first pose.
@@ -86,6 +86,8 @@ private:
     };
     std::map<std::string, bool> bools_;
     std::vector<FoundParameter> parameters_;      ///< by clip
+    std::string lastSetName_;                     ///< the parameter setBool set last
+    bool* lastSet_ = nullptr;                     ///< and its value's place
     std::vector<std::vector<FoundPart>> parts_;   ///< by clip and track
     int current_ = -1;
     float time_ = 0, blend_ = 1;

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "tests/support/TestWorld.h"
+
+using namespace bk;
+
+namespace {
+
+AnimClip clip(const char* name, const char* parameter, bool whenValue = true) {
+    AnimClip c;
+    c.name = name;
+    c.parameter = parameter;
+    c.whenValue = whenValue;
+    return c;
+}
+
+}  // namespace
+
+// The animator remembers where each clip's parameter and the last parameter set live; the clip it
+// picks must still follow every way parameters are set and clips are changed.
+TEST(Animator, PicksTheClipFromParametersHoweverTheyAreSet) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    Animator& a = w.create("Rig").addComponent<Animator>();
+    a.clips = {clip("attack", "attack"), clip("run", "run"), clip("idle", "")};
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "idle");   // neither was ever set
+    a.setBool("run", true);               // first set after the clips looked for it
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "run");
+    a.setBool("attack", true);            // another parameter set between two of the same
+    a.setBool("run", false);
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "attack");
+    EXPECT_FALSE(a.getBool("run"));
+    a.setBool("attack", false);
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "idle");
+    a.setBool("run", true);
+    a.clips[1].parameter = "walk";        // a clip that names another parameter from now on
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "idle");
+    a.setBool("walk", true);
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "run");
+    a.clips[0].whenValue = false;         // plays while "attack" is false
+    a.advance(0.1f);
+    EXPECT_EQ(a.currentClip(), "attack");
+}
