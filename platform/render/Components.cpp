@@ -67,6 +67,10 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::tick(float dt, float) {
+    // Nothing alive and nothing to make: a thousand enemies' dust, sparks and flames mostly are.
+    // (Ticks come after the frame's updates, outside any build scope, where being live is being
+    // active and enabled.)
+    if (particles.empty() && !(emitting && isLive())) return;
     // Level 0 makes about a third of the particles of level 5.
     detail = 0.35f + 0.13f * static_cast<float>(quality().level());
     simulate(dt);
