@@ -16,8 +16,6 @@ protected:
     virtual void start() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
@@ -25,9 +23,14 @@ protected:
 
 private:
     friend struct Hooks;
+    // The per-frame hooks. When the one a behaviour has is this do-nothing one, its first call
+    // says so and the frame stops calling it (they are private, so no override can call these).
+    virtual void update() { noUpdate_ = true; }
+    virtual void lateUpdate() { noLateUpdate_ = true; }
     void activated() final { onEnable(); }
     void deactivated() final { onDisable(); }
     bool started_ = false;
+    bool noUpdate_ = false, noLateUpdate_ = false;
 };
 
 /// The one place outside Behaviour that calls hooks: the engine's frame and the physics system.
@@ -38,6 +41,9 @@ struct Hooks {
     }
     static void update(Behaviour& b) { b.update(); }
     static void lateUpdate(Behaviour& b) { b.lateUpdate(); }
+    /// False once the behaviour turned out to have no update (or late update) of its own.
+    static bool hasUpdate(const Behaviour& b) { return !b.noUpdate_; }
+    static bool hasLateUpdate(const Behaviour& b) { return !b.noLateUpdate_; }
     static void collisionEnter(Behaviour& b, const Collision& c) { b.onCollisionEnter(c); }
     static void triggerEnter(Behaviour& b, Collider& c) { b.onTriggerEnter(c); }
     static void triggerStay(Behaviour& b, Collider& c) { b.onTriggerStay(c); }

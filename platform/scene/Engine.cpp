@@ -38,21 +38,23 @@ void Engine::frame(float realSeconds) {
 
     if (physics_) physics_->simulate(*this);
 
-    // Start hooks; a start hook may instantiate more objects, whose starts run here too.
-    for (size_t i = 0; i < scene.behaviours().size(); ++i) {
-        Behaviour* b = scene.behaviours()[i];
+    // Start hooks, in creation order; a start hook may instantiate more objects, whose starts run
+    // here too.
+    for (size_t i = 0; i < scene.unstarted().size(); ++i) {
+        Behaviour* b = scene.unstarted()[i];
         if (!b->started() && runs(*b)) Hooks::start(*b);
     }
+    scene.forgetStarted();
     // Behaviours added during the updates wait for the next frame (their start comes first).
     size_t n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && runs(*b)) Hooks::update(*b);
+        if (b->started() && Hooks::hasUpdate(*b) && runs(*b)) Hooks::update(*b);
     }
     n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && runs(*b)) Hooks::lateUpdate(*b);
+        if (b->started() && Hooks::hasLateUpdate(*b) && runs(*b)) Hooks::lateUpdate(*b);
     }
 
     scene.flushDestroyed();

@@ -11,6 +11,7 @@ Scene::Scene(Services& services) : services_(&services) { services.scene = this;
 Scene::~Scene() {
     // Children first is not needed: objects do not touch each other on deletion.
     behaviours_.clear();
+    unstarted_.clear();
     ticking_.clear();
     live_.clear();
     objects_.clear();
@@ -39,10 +40,17 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 void Scene::onComponentAdded(Component& c) {
     registerObject(c);
     touch();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        behaviours_.push_back(b);
+        unstarted_.push_back(b);
+    }
     if (c.ticks()) ticking_.push_back(&c);
     if (building_ > 0) pendingLive_.push_back(&c.gameObject());
     else c.refreshLive();
+}
+
+void Scene::forgetStarted() {
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->started(); });
 }
 
 void Scene::setLive(Component& c, bool live) {
@@ -126,6 +134,7 @@ void Scene::flushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroyed(); });
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->isDestroyed(); });
     std::erase_if(ticking_, [](Component* c) { return c->isDestroyed(); });
     // Only what was destroyed is visited: a thousand live objects cost nothing here.
     for (Component* c : destroyedComponents_) {

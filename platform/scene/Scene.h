@@ -90,6 +90,10 @@ public:
     }
     /// Every live behaviour in creation order (the frame walks this).
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    /// The behaviours not started yet, in creation order (the frame's start hooks walk this).
+    const std::vector<Behaviour*>& unstarted() const { return unstarted_; }
+    /// Takes the started ones out of unstarted().
+    void forgetStarted();
     /// Every live component that asked for a per-frame tick, in creation order.
     const std::vector<Component*>& ticking() const { return ticking_; }
 
@@ -128,6 +132,7 @@ private:
     std::vector<uint64_t> serials_;   ///< objects_'s serials, ascending: found without reading the objects
     uint64_t nextSerial_ = 0;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;
     std::vector<Component*> ticking_;
     std::unordered_map<std::type_index, std::vector<Component*>> live_;
     std::vector<GameObject*> pendingLive_;

@@ -184,3 +184,62 @@ TEST_F(Fixture, TimeScaleStopsGameTimeAndLongFramesAreClamped) {
     w.engine.frame(2.0f);  // a stall of two seconds moves the game by at most 0.1 s of real time
     EXPECT_NEAR(w.time().deltaTime(), 0.03f, 1e-6);
 }
+
+namespace {
+// A hook inherited from a base of the behaviour's own, and behaviours with only one of the two
+// per-frame hooks: the frame stops calling the do-nothing ones, never the others.
+class Stepper : public Behaviour {
+    BK_COMPONENT(Stepper)
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    std::function<void()> onStart;
+
+protected:
+    void start() override {
+        journal->push_back(tag + ":start");
+        if (onStart) onStart();
+    }
+    void update() override { journal->push_back(tag + ":update"); }
+};
+class InheritsUpdate final : public Stepper {
+    BK_COMPONENT(InheritsUpdate)
+};
+class LateOnly final : public Behaviour {
+    BK_COMPONENT(LateOnly)
+public:
+    std::vector<std::string>* journal = nullptr;
+
+private:
+    void lateUpdate() override { journal->push_back("late"); }
+};
+}  // namespace
+
+TEST_F(Fixture, StartsInCreationOrderAndHooksWithoutABodyAreLeftOut) {
+    GameObject& a = w.create("A");
+    auto& inherits = a.addComponent<InheritsUpdate>();
+    inherits.journal = &journal;
+    inherits.tag = "i";
+    GameObject& sleeper = w.create("Sleeper");
+    sleeper.setActive(false);
+    auto& late = sleeper.addComponent<LateOnly>();
+    late.journal = &journal;
+    auto& woken = sleeper.addComponent<Stepper>();
+    woken.journal = &journal;
+    woken.tag = "w";
+    Stepper* made = nullptr;
+    // A start hook that makes another behaviour: its start runs in the same frame, after it.
+    inherits.onStart = [&] {
+        made = &w.create("Made").addComponent<Stepper>();
+        made->journal = &journal;
+        made->tag = "m";
+    };
+    w.frames(2);
+    sleeper.setActive(true);
+    w.frames(2);
+    std::vector<std::string> want = {"i:start", "m:start", "i:update", "m:update",   // frame 1
+                                     "i:update", "m:update",                         // frame 2
+                                     "w:start", "i:update", "w:update", "m:update", "late",   // frame 3
+                                     "i:update", "w:update", "m:update", "late"};    // frame 4
+    EXPECT_EQ(journal, want);
+}
