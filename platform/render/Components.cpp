@@ -24,11 +24,22 @@ Camera* Camera::main(const Scene& scene) {
     Scene::CachedFind& cache = scene.mainCameraCache();
     if (cache.version == scene.version()) return Ref<Camera>(cache.hit).get();
     Camera* found = nullptr;
-    for (GameObject* g : scene.findGameObjectsWithTag("MainCamera"))
-        if (auto* c = g->getComponent<Camera>(); c && c->enabled()) {
-            found = c;
-            break;
+    if (scene.building()) {
+        // Inside a build scope the live lists wait for its end: the objects are searched.
+        for (GameObject* g : scene.findGameObjectsWithTag("MainCamera"))
+            if (auto* c = g->getComponent<Camera>(); c && c->enabled()) {
+                found = c;
+                break;
+            }
+    } else {
+        // The same answer from the few live cameras instead of every object: of the active
+        // objects tagged "MainCamera" whose first camera is enabled, the first made.
+        for (Camera* c : scene.live<Camera>()) {
+            const GameObject& g = c->gameObject();
+            if (!g.compareTag("MainCamera") || g.getComponent<Camera>() != c) continue;
+            if (!found || Scene::madeBefore(g, found->gameObject())) found = c;
         }
+    }
     cache.version = scene.version();
     cache.hit = found;
     return found;

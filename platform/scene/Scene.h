@@ -81,6 +81,8 @@ public:
     std::vector<GameObject*> roots() const;
     /// Every live object in creation order.
     std::vector<GameObject*> objects() const;
+    /// Whether a was made before b (the order of objects()).
+    static bool madeBefore(const GameObject& a, const GameObject& b) { return a.serial_ < b.serial_; }
     /// Every live (active and enabled) component of exactly type T, in no set order. Backends walk
     /// these each frame instead of every object; the list must not change while it is walked.
     template <class T>

@@ -36,4 +36,16 @@ TEST(MainCamera, FollowsActivationTagsAndEnabling) {
     EXPECT_EQ(Camera::main(w.scene()), &lateCam);
     late.transform().setParent(&parent.transform());   // now under an inactive parent
     EXPECT_EQ(Camera::main(w.scene()), nullptr);
+    parent.setActive(true);
+    EXPECT_EQ(Camera::main(w.scene()), &lateCam);
+    // An object's first camera decides: a second, enabled one does not make it the main camera.
+    lateCam.setEnabled(false);
+    late.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(w.scene()), nullptr);
+    // Inside a build scope, before anything made there is live, a camera made there is found.
+    BuildScope scope(w.scene());
+    GameObject& built = w.create("Built Camera");
+    built.setTag("MainCamera");
+    Camera& builtCam = built.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(w.scene()), &builtCam);
 }
