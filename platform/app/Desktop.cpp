@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -44,7 +45,11 @@ class DesktopApp {
 public:
     explicit DesktopApp(const AppOptions& o) : options_(o), engine_(o.seed), audio_(engine_.log()) {}
 
-    int run(const SceneBuilder& build);
+    /// Starts building the game's scene and baking the UI's fonts on threads of their own: neither
+    /// needs SDL or the window, which start meanwhile. The engine is the builder's until run().
+    void startBuilding(const SceneBuilder& build);
+    /// Opens the window, takes over the built scene and runs the game.
+    int run();
 
 private:
     /// One frame of the window: events, sizes, the virtual gyroscope, the engine's frame.
@@ -70,13 +75,19 @@ private:
     bool relative_ = false, running_ = true;
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
+    std::future<void> built_;   ///< the scene's build; last, so that it has ended before the rest goes
 };
 
-int DesktopApp::run(const SceneBuilder& build) {
-    // The fonts and icons are baked while the window and its GL context are made.
+void DesktopApp::startBuilding(const SceneBuilder& build) {
     renderer_.startLoading();
+    built_ = std::async(std::launch::async, [this, &build] { setUpGame(engine_, options_, services_, build); });
+}
+
+int DesktopApp::run() {
     std::string error;
-    if (!window_.open(options_.width, options_.height, options_.fullscreen, &error)) {
+    const bool opened = window_.open(options_.width, options_.height, options_.fullscreen, &error);
+    built_.get();
+    if (!opened) {
         std::fprintf(stderr, "bowkeep: %s\n", error.c_str());
         return 1;
     }
@@ -92,7 +103,6 @@ int DesktopApp::run(const SceneBuilder& build) {
     updateSizes();
     presenter.setSize(drawW_, drawH_);
     gyro_.applyTo(engine_.input().gyro());
-    setUpGame(engine_, options_, services_, build);
 
     presenter_ = &presenter;
     int status = options_.script.empty() ? runLoop() : runScript();
@@ -247,17 +257,20 @@ int runDesktop(const AppOptions& options, const SceneBuilder& build) {
     bool chosen = driver && *driver;
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
-    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!chosen && (current == "offscreen" || current == "dummy")) {
-        SDL_Quit();
-        return noDisplay("no window system answered");
-    }
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no controller is fine
     int status = 0;
     {
+        // The game is built while SDL and the window start (the build needs neither); until SDL
+        // is up the app holds nothing of SDL's, so it may go on either side of SDL_Quit.
         DesktopApp app(options);
-        status = app.run(build);
+        app.startBuilding(build);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+        std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!chosen && (current == "offscreen" || current == "dummy")) {
+            SDL_Quit();
+            return noDisplay("no window system answered");
+        }
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no controller is fine
+        status = app.run();
     }
     SDL_Quit();
     return status;
