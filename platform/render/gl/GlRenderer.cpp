@@ -10,13 +10,32 @@
 
 namespace bk {
 
+namespace {
+// One triangle over the whole window, each pixel taking the picture's pixel under it.
+const char* kCopyVertex = R"(
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+const char* kCopyFragment = R"(
+uniform highp sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+)";
+}  // namespace
+
 GlRenderer::~GlRenderer() {
-    if (gl.DeleteFramebuffers) releaseTargets();
+    if (!gl.DeleteFramebuffers) return;
+    releaseTargets();
+    if (copyVao_) gl.DeleteVertexArrays(1, &copyVao_);
 }
 
 bool GlRenderer::init(Log& log, std::string* error) {
     if (!scene_.init(error)) return false;
     if (!ui_.init(log, error)) return false;
+    if (!copy_.build(kCopyVertex, kCopyFragment, {}, error)) return false;
+    gl.GenVertexArrays(1, &copyVao_);
     gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     return true;
 }
@@ -26,8 +45,8 @@ void GlRenderer::releaseTargets() {
     if (resolveFbo_) gl.DeleteFramebuffers(1, &resolveFbo_);
     if (msColor_) gl.DeleteRenderbuffers(1, &msColor_);
     if (msDepth_) gl.DeleteRenderbuffers(1, &msDepth_);
-    if (resolveColor_) gl.DeleteRenderbuffers(1, &resolveColor_);
-    msFbo_ = resolveFbo_ = msColor_ = msDepth_ = resolveColor_ = 0;
+    if (picture_) gl.DeleteTextures(1, &picture_);
+    msFbo_ = resolveFbo_ = msColor_ = msDepth_ = picture_ = 0;
 }
 
 void GlRenderer::ensureTargets(int w, int h, int samples) {
@@ -39,20 +58,29 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
         gl.BindRenderbuffer(GL_RENDERBUFFER, rb);
         gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, s, format, w2, h2);
     };
+    // The picture shown in the window is a texture: drawn into directly, or resolved into from
+    // the multisampled buffer.
+    gl.GenTextures(1, &picture_);
+    gl.BindTexture(GL_TEXTURE_2D, picture_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.GenFramebuffers(1, &msFbo_);
     gl.BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-    gl.GenRenderbuffers(1, &msColor_);
-    storage(msColor_, samples, GL_RGBA8, w, h);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    if (samples > 0) {
+        gl.GenRenderbuffers(1, &msColor_);
+        storage(msColor_, samples, GL_RGBA8, w, h);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    } else {
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+    }
     gl.GenRenderbuffers(1, &msDepth_);
     storage(msDepth_, samples, GL_DEPTH_COMPONENT24, w, h);
     gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
     if (samples > 0) {
         gl.GenFramebuffers(1, &resolveFbo_);
         gl.BindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-        gl.GenRenderbuffers(1, &resolveColor_);
-        storage(resolveColor_, 0, GL_RGBA8, w, h);
-        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -81,13 +109,30 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         source = resolveFbo_;
     }
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // Stretching costs a software renderer a pass over the window; at the fastest level each scene
-    // pixel simply becomes four, which is much cheaper there than filtering.
-    const bool nearest = (sw == w && sh == h) || detail.pixelDoubling;
-    gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, nearest ? GL_NEAREST : GL_LINEAR);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (sw == w && sh == h) {
+        // A picture of the window's size is copied pixel for pixel by a draw: a software driver
+        // compiles code for a blit between the two formats on first use, which cost the first
+        // frame some 40 ms.
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Viewport(0, 0, w, h);
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Disable(GL_BLEND);
+        gl.Disable(GL_CULL_FACE);
+        copy_.use();
+        gl.Uniform1i(copy_.loc("uPicture"), 0);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, picture_);
+        gl.BindVertexArray(copyVao_);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl.BindVertexArray(0);
+    } else {
+        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        // Stretching costs a software renderer a pass over the window; at the fastest level each
+        // scene pixel simply becomes four, which is much cheaper there than filtering.
+        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, detail.pixelDoubling ? GL_NEAREST : GL_LINEAR);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
     ui_.draw(scene, w, h);
     gl.Flush();   // the driver may finish the picture while the game goes on

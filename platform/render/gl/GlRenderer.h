@@ -38,7 +38,10 @@ private:
     GlSceneRenderer scene_;
     GlUiRenderer ui_;
     GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;      ///< drawn into (multisampled when asked)
-    GLuint resolveFbo_ = 0, resolveColor_ = 0;         ///< resolved copy, when multisampled
+    GLuint resolveFbo_ = 0;                            ///< resolves into the picture, when multisampled
+    GLuint picture_ = 0;                               ///< the scene's picture, shown in the window
+    GlProgram copy_;                                   ///< shows a picture of the window's size
+    GLuint copyVao_ = 0;
     int targetW_ = 0, targetH_ = 0, targetSamples_ = -1, maxSamples_ = 0;
     int frames_ = 0;
 };
