@@ -46,7 +46,7 @@ public:
     explicit DesktopApp(const AppOptions& o) : options_(o), engine_(o.seed), audio_(engine_.log()) {}
 
     /// Starts building the game's scene and baking the UI's fonts on threads of their own: neither
-    /// needs SDL or the window, which start meanwhile. The engine is the builder's until run().
+    /// needs the window, which opens meanwhile. The engine is the builder's until run().
     void startBuilding(const SceneBuilder& build);
     /// Opens the window, takes over the built scene and runs the game.
     int run();
@@ -257,19 +257,20 @@ int runDesktop(const AppOptions& options, const SceneBuilder& build) {
     bool chosen = driver && *driver;
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (current == "offscreen" || current == "dummy")) {
+        SDL_Quit();
+        return noDisplay("no window system answered");
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no controller is fine
     int status = 0;
     {
-        // The game is built while SDL and the window start (the build needs neither); until SDL
-        // is up the app holds nothing of SDL's, so it may go on either side of SDL_Quit.
+        // The game is built while the window and its GL context are made (the build needs
+        // neither). It starts after SDL's own start, which switches the process's locale for a
+        // moment.
         DesktopApp app(options);
         app.startBuilding(build);
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
-        std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if (!chosen && (current == "offscreen" || current == "dummy")) {
-            SDL_Quit();
-            return noDisplay("no window system answered");
-        }
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no controller is fine
         status = app.run();
     }
     SDL_Quit();
