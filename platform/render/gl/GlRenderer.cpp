@@ -65,6 +65,7 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.BindTexture(GL_TEXTURE_2D, 0);   // never left bound for the scene that draws into it
     gl.GenFramebuffers(1, &msFbo_);
     gl.BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
     if (samples > 0) {
@@ -124,6 +125,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.BindTexture(GL_TEXTURE_2D, picture_);
         gl.BindVertexArray(copyVao_);
         gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
         gl.BindVertexArray(0);
     } else {
         gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
