@@ -92,6 +92,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
     int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)));
     ensureTargets(sw, sh, detail.msaa);
+    ui_.compose(scene, w, h);
 
     std::vector<const Camera*> cameras;
     for (const Camera* c : scene.live<Camera>()) cameras.push_back(c);

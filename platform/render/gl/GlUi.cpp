@@ -93,7 +93,22 @@ GlUiRenderer::Files GlUiRenderer::readFiles() {
     return files;
 }
 
+void GlUiRenderer::compose(const Scene& scene, int w, int h) { walk(scene, w, h, Pass::Compose); }
+
 void GlUiRenderer::draw(const Scene& scene, int w, int h) {
+    walk(scene, w, h, Pass::Draw);
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        gl.DeleteFramebuffers(1, &it->second.fbo);
+        gl.DeleteTextures(1, &it->second.texture);
+        it = cache_.erase(it);
+    }
+}
+
+void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
     screenW_ = static_cast<float>(w);
     screenH_ = static_cast<float>(h);
     std::vector<GameObject*> canvases;
@@ -115,20 +130,12 @@ void GlUiRenderer::draw(const Scene& scene, int w, int h) {
     gl.Uniform1i(program_.loc("uTex"), 0);
     gl.ActiveTexture(GL_TEXTURE0);
     for (auto& [t, c] : cache_) c.used = false;
-    for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_);
+    for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_, pass);
     gl.Disable(GL_BLEND);
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.used) {
-            ++it;
-            continue;
-        }
-        gl.DeleteFramebuffers(1, &it->second.fbo);
-        gl.DeleteTextures(1, &it->second.texture);
-        it = cache_.erase(it);
-    }
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
+void GlUiRenderer::drawTree(const GameObject& g, float w, float h, Pass pass) {
     if (g.isDestroyed() || !g.activeSelf()) return;
     Rect r = UiSystem::screenRectOf(g, w, h);
     const Canvas* canvas = nullptr;
@@ -136,7 +143,7 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
     float scale = canvas ? canvas->scaleFactor(w, h) : 1;
 
     const Button* button = g.getComponent<Button>();
-    if (const Image* img = g.getComponent<Image>(); img && img->enabled()) {
+    if (const Image* img = g.getComponent<Image>(); img && img->enabled() && pass == Pass::Draw) {
         Color c = img->color;
         if (button && button->enabled())
             c = times(c, !button->interactable ? button->disabledColor
@@ -150,7 +157,7 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
         else
             rect(r, c, img->cornerRadius * scale);
     }
-    if (const Slider* s = g.getComponent<Slider>(); s && s->enabled()) {
+    if (const Slider* s = g.getComponent<Slider>(); s && s->enabled() && pass == Pass::Draw) {
         float f = s->maxValue > s->minValue ? (s->value() - s->minValue) / (s->maxValue - s->minValue) : 0;
         float bar = r.h * 0.4f;
         Rect back{r.x, r.y + (r.h - bar) / 2, r.w, bar};
@@ -160,8 +167,8 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h) {
         float knob = r.h;
         rect({r.x + r.w * f - knob / 2, r.y, knob, knob}, times(Color{0.98f, 0.95f, 0.88f, 1}, dim), knob / 2);
     }
-    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) text(*t, r, scale);
-    for (const GameObject* ch : g.children()) drawTree(*ch, w, h);
+    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) text(*t, r, scale, pass);
+    for (const GameObject* ch : g.children()) drawTree(*ch, w, h, pass);
 }
 
 void GlUiRenderer::rect(const Rect& r, Color c, float radius) {
@@ -208,7 +215,7 @@ const GlUiRenderer::Picture* GlUiRenderer::picture(const std::string& name) {
     return &pictures_.emplace(name, p).first->second;
 }
 
-void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
+void GlUiRenderer::text(const Text& t, const Rect& r, float scale, Pass pass) {
     const GlFont& font = t.font == FontFace::Title && title_.loaded() ? title_ : body_;
     if (!font.loaded() || t.color.a <= 0) return;
     // Every text is fitted to its box: one that does not fit is drawn smaller, never cut.
@@ -232,10 +239,11 @@ void GlUiRenderer::text(const Text& t, const Rect& r, float scale) {
                            q.x0, q.y0, q.u0, q.v0, q.x1, q.y1, q.u1, q.v1, q.x0, q.y1, q.u0, q.v1});
     const float outline = t.outline ? std::max(1.0f, size * 0.06f) : 0;
     if (outline > 0) {
-        drawCached(t, std::move(v), font.texture(), outline);
+        CachedText& c = composeText(t, std::move(v), font.texture(), outline);
+        if (pass == Pass::Draw) drawCached(c);
         return;
     }
-    drawLetters(v, font.texture(), t.color, 0, 0, 0);
+    if (pass == Pass::Draw) drawLetters(v, font.texture(), t.color, 0, 0, 0);
 }
 
 void GlUiRenderer::drawLetters(const std::vector<float>& v, GLuint font, Color color, float outline, float x, float y) {
@@ -258,7 +266,7 @@ void GlUiRenderer::drawLetters(const std::vector<float>& v, GLuint font, Color c
     pass(0, 0, color);
 }
 
-void GlUiRenderer::drawCached(const Text& t, std::vector<float>&& v, GLuint font, float outline) {
+GlUiRenderer::CachedText& GlUiRenderer::composeText(const Text& t, std::vector<float>&& v, GLuint font, float outline) {
     // The box of the letters and their outline, widened to whole pixels so each texel lands on
     // exactly the window pixel it was drawn for.
     float x0 = v[0], y0 = v[1], x1 = v[0], y1 = v[1];
@@ -304,6 +312,10 @@ void GlUiRenderer::drawCached(const Text& t, std::vector<float>&& v, GLuint font
         c.x = bx, c.y = by, c.w = bw, c.h = bh, c.font = font, c.outline = outline, c.color = t.color;
         c.v = std::move(v);
     }
+    return c;
+}
+
+void GlUiRenderer::drawCached(const CachedText& c) {
     // Drawn to the window, row 0 of the texture is the bottom of the box.
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.Uniform1i(program_.loc("uMode"), 2);

@@ -29,6 +29,11 @@ public:
     void startLoading();
     /// Builds the shader, bakes the fonts and loads the icon atlas (missing files log a warning).
     bool init(Log& log, std::string* error);
+    /// Brings the textures of the outlined texts whose look changed up to date, drawing nothing
+    /// else: called before the frame's scene, so that the driver has them ready when draw() shows
+    /// them (composed in the middle of the UI, each made the driver finish it first, behind the
+    /// scene).
+    void compose(const Scene& scene, int w, int h);
     /// Draws the UI into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, int w, int h);
 
@@ -43,7 +48,10 @@ private:
     static Files readFiles();
     std::future<Files> loading_;
 
-    void drawTree(const GameObject& g, float w, float h);
+    /// What a walk over the canvases does: only compose the outlined texts, or draw everything.
+    enum class Pass { Compose, Draw };
+    void walk(const Scene& scene, int w, int h, Pass pass);
+    void drawTree(const GameObject& g, float w, float h, Pass pass);
     void rect(const Rect& r, Color c, float radius);
     void icon(const Rect& r, const std::string& name, Color c);
     /// Part `a` (pixels) of a W × H texture, fitted into r keeping its proportions and tinted.
@@ -54,7 +62,7 @@ private:
     };
     /// The picture of that name, read on first use (texture 0 when it cannot be read).
     const Picture* picture(const std::string& name);
-    void text(const Text& t, const Rect& r, float scale);
+    void text(const Text& t, const Rect& r, float scale, Pass pass);
     /// Draws the text's vertices `v` (window pixels) with its outline into the bound target,
     /// shifted by (x, y) pixels.
     void drawLetters(const std::vector<float>& v, GLuint font, Color color, float outline, float x, float y);
@@ -71,7 +79,10 @@ private:
         float outline = 0;
         bool used = false;                ///< drawn this frame; one not drawn is freed
     };
-    void drawCached(const Text& t, std::vector<float>&& v, GLuint font, float outline);
+    /// The cached texture of `t`'s letters `v`, drawn again into it when they, the font, colour or
+    /// outline changed (into the bound framebuffer's place on return).
+    CachedText& composeText(const Text& t, std::vector<float>&& v, GLuint font, float outline);
+    void drawCached(const CachedText& c);
     std::map<const Text*, CachedText> cache_;
 
     GlProgram program_;
