@@ -230,7 +230,7 @@ void Navigate::update() {
     }
     // 8. Faces the target (as Transform::lookAt does, from the position read above).
     if (Vector3 toTarget = target - at; toTarget.sqrMagnitude() > 1e-12f)
-        tr.setRotation(Quaternion::lookRotation(toTarget, Vector3::up()));
+        tr.setRotation(facing_(toTarget, [](Vector3 d) { return Quaternion::lookRotation(d, Vector3::up()); }));
     // 9. Held at the kind's height.
     Vector3 p = at;
     p.y = kindStats(k).height;
@@ -242,7 +242,8 @@ void Navigate::update() {
         Vector3 e = tr.eulerAngles();
         tr.setEulerAngles({e.x * 0.5f, e.y, e.z * 0.5f});
     } else {
-        tr.setEulerAngles({0, tr.rotation().heading(), 0});
+        const float heading = heading_(tr.rotation(), [](Quaternion q) { return q.heading(); });
+        tr.setRotation(upright_(heading, [](float h) { return Quaternion::euler(0, h, 0); }));
     }
     // 12.
     if (rb) rb->setVelocity({});
