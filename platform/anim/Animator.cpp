@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Quaternion.h"
 #include "platform/scene/GameObject.h"
@@ -120,7 +121,13 @@ void Animator::advance(float dt) {
         if (!g) continue;
         AnimKey k = sampleTrack(track, time_);
         Transform& t = g->transform();
-        Quaternion want = Quaternion::euler(k.euler);
+        FoundPart& f = parts_[static_cast<size_t>(current_)][i];
+        if (!f.turnKnown || std::memcmp(&f.euler, &k.euler, sizeof(Vector3)) != 0) {
+            f.euler = k.euler;
+            f.turn = Quaternion::euler(k.euler);
+            f.turnKnown = true;
+        }
+        const Quaternion want = f.turn;
         t.setLocalRotation(blend_ >= 1 ? want : Quaternion::slerp(t.localRotation(), want, blend_));
         if (track.movesPart)
             t.setLocalPosition(blend_ >= 1 ? k.position : Vector3::lerp(t.localPosition(), k.position, blend_));

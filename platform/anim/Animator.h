@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
@@ -77,6 +78,11 @@ private:
     struct FoundPart {
         std::string path;
         Ref<GameObject> object;
+        // The last Euler angles sampled for it and the rotation they make (a held pose asks the
+        // same every frame); compared bit for bit.
+        bool turnKnown = false;
+        Vector3 euler{};
+        Quaternion turn{};
     };
     /// A clip's parameter as last looked up, and its value's place in bools_ (null while it was
     /// never set). Parameters are never removed, so the place stays good.

@@ -49,3 +49,24 @@ TEST(Animator, PicksTheClipFromParametersHoweverTheyAreSet) {
     a.advance(0.1f);
     EXPECT_EQ(a.currentClip(), "attack");
 }
+
+// A part's turn is remembered with the angles it was made from: held angles give the same turn,
+// moving ones a new one each frame, exactly the rotation those angles make.
+TEST(Animator, PartsTurnAsTheSampledAnglesSayWhetherHeldOrMoving) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    GameObject& rig = w.create("Rig");
+    GameObject& arm = w.create("Arm", &rig);
+    Animator& a = rig.addComponent<Animator>();
+    AnimClip c = clip("swing", "");
+    c.length = 4;
+    AnimTrack t;
+    t.part = "Arm";
+    t.keys = {{0, {10, 20, 30}, {}}, {1, {10, 20, 30}, {}}, {3, {50, -40, 0}, {}}};
+    c.tracks = {t};
+    a.clips = {c};
+    for (float at : {0.0f, 0.5f, 0.75f, 1.5f, 2.0f, 2.0f, 3.5f}) {
+        a.advance(at - a.clipTime());
+        const Quaternion want = Quaternion::euler(sampleTrack(t, a.clipTime()).euler).normalized();
+        EXPECT_EQ(arm.transform().localRotation(), want) << "at " << at;
+    }
+}
