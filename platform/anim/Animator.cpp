@@ -11,6 +11,7 @@ namespace bk {
 
 namespace {
 const std::string kNone;
+bool sameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }
 
 AnimKey sampleTrack(const AnimTrack& track, float time) {
@@ -126,9 +127,17 @@ void Animator::advance(float dt) {
             f.euler = k.euler;
             f.turn = Quaternion::euler(k.euler);
             f.turnKnown = true;
+            f.setKnown = false;
         }
-        const Quaternion want = f.turn;
-        t.setLocalRotation(blend_ >= 1 ? want : Quaternion::slerp(t.localRotation(), want, blend_));
+        if (blend_ < 1) {
+            t.setLocalRotation(Quaternion::slerp(t.localRotation(), f.turn, blend_));
+            f.setKnown = false;
+        } else if (!f.setKnown || !sameBits(t.localRotation(), f.set)) {
+            // Setting the turn again on a part that holds what it gave last time changes nothing.
+            t.setLocalRotation(f.turn);
+            f.set = t.localRotation();
+            f.setKnown = true;
+        }
         if (track.movesPart)
             t.setLocalPosition(blend_ >= 1 ? k.position : Vector3::lerp(t.localPosition(), k.position, blend_));
     }

@@ -83,6 +83,8 @@ private:
         bool turnKnown = false;
         Vector3 euler{};
         Quaternion turn{};
+        bool setKnown = false;
+        Quaternion set{};   ///< what setting `turn` on the part gives (its normalised form)
     };
     /// A clip's parameter as last looked up, and its value's place in bools_ (null while it was
     /// never set). Parameters are never removed, so the place stays good.

@@ -69,4 +69,9 @@ TEST(Animator, PartsTurnAsTheSampledAnglesSayWhetherHeldOrMoving) {
         const Quaternion want = Quaternion::euler(sampleTrack(t, a.clipTime()).euler).normalized();
         EXPECT_EQ(arm.transform().localRotation(), want) << "at " << at;
     }
+    // Turned by something else while the pose is held: the next frame turns it back.
+    const Quaternion held = arm.transform().localRotation();
+    arm.transform().setLocalRotation(Quaternion::euler(1, 2, 3));
+    a.advance(0);
+    EXPECT_EQ(arm.transform().localRotation(), held);
 }
