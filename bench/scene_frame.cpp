@@ -19,6 +19,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "content/CastleScene.h"
 #include "content/EnemyTemplates.h"
@@ -135,6 +141,9 @@ void BM_CastleFrame(benchmark::State& state) {
             // The frame up to the last draw call, and the swap that waits for the rasteriser.
             double frameSeconds = 0, swapSeconds = 0;
             const ThreadTimes before = threadTimes();
+            // Under valgrind --tool=callgrind --instr-atstart=no only the measured frames are
+            // counted (the rasteriser threads' work included).
+            CALLGRIND_START_INSTRUMENTATION;
             for (auto _ : state) {
                 auto t0 = std::chrono::steady_clock::now();
                 engine.frame(1.0f / 60.0f);
@@ -144,6 +153,7 @@ void BM_CastleFrame(benchmark::State& state) {
                 frameSeconds += std::chrono::duration<double>(t1 - t0).count();
                 swapSeconds += std::chrono::duration<double>(t2 - t1).count();
             }
+            CALLGRIND_STOP_INSTRUMENTATION;
             state.counters["enemies"] = enemies;
             const double n = static_cast<double>(state.iterations());
             state.counters["frame_ms"] = n > 0 ? frameSeconds * 1000 / n : 0;
