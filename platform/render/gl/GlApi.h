@@ -26,7 +26,7 @@ namespace bk {
     X(CheckFramebufferStatus) X(DeleteFramebuffers) X(DeleteRenderbuffers) X(DeleteTextures)           \
     X(DeleteProgram) X(DeleteShader) X(GetString) X(GetIntegerv) X(ReadBuffer)                         \
     X(DrawElementsInstanced) X(VertexAttribDivisor) X(BufferSubData) X(Flush) X(FramebufferTexture2D)  \
-    X(BlendFuncSeparate)
+    X(BlendFuncSeparate) X(Scissor)
 
 /// Pointers to the GL entry points (members named without the "gl" prefix: gl.Clear(...)).
 struct GlApi {

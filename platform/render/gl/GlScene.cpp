@@ -33,6 +33,25 @@ float determinant3(const Mat4& m) {
 }
 }  // namespace
 
+int plainSkyRows(Vector3 forward, Vector3 right, Vector3 up, float tanY, float aspect, int rows) {
+    // A pixel's view direction is forward + x·right·tanX + y·up·tanY (x, y its place on screen
+    // from −1 to 1); the sky shader paints it the plain colour below the horizon where that
+    // direction, normalised, points down by more than a quarter.
+    const float tanX = tanY * aspect;
+    const float rightY = std::fabs(right.y) * tanX, upY = up.y * tanY;
+    if (upY <= 0 || rows <= 0) return 0;   // rolled past the vertical: rows do not run along the horizon
+    const float longest = std::sqrt(1 + tanX * tanX + tanY * tanY);
+    // From the bottom up, every row whose highest direction (its top edge, at the end of the row
+    // nearer the sky) points down by more than that, with some room, however long it is.
+    int plain = 0;
+    while (plain < rows) {
+        const float top = 2 * static_cast<float>(plain + 1) / static_cast<float>(rows) - 1;
+        if (forward.y + rightY + top * upY > -0.26f * longest) break;
+        ++plain;
+    }
+    return plain;
+}
+
 GlSceneRenderer::~GlSceneRenderer() {
     if (!gl.DeleteBuffers) return;
     gl.DeleteBuffers(1, &skyVbo_);
@@ -121,6 +140,9 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.DepthMask(GL_TRUE);
+    // Without the sun's glow the sky well below the horizon is one plain colour: the picture starts
+    // as it, and the sky is drawn only over the rows that can show more (see drawSky).
+    if (camera.clear == CameraClear::Sky && !detail.sunGlow) gl.ClearColor(kBelow.x, kBelow.y, kBelow.z, 1);
     gl.Clear(camera.clear == CameraClear::Sky ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> opaque, transparent;
@@ -253,6 +275,10 @@ void GlSceneRenderer::setLitFrame(GlProgram& lit) {
 
 void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
     GlProgram& sky = sky_[detail.sunGlow ? 1 : 0];
+    // Rows of plain sky (the colour the frame was cleared to, without the glow) are left out.
+    const int plain = detail.sunGlow ? 0 : plainSkyRows(v.forward, v.right, v.up, v.tanY, v.aspect, static_cast<int>(v.pixelsHigh));
+    const int rows = static_cast<int>(v.pixelsHigh);
+    if (plain >= rows) return;
     sky.use();
     uniform3(sky.loc("uRight"), v.right * (v.tanY * v.aspect));
     uniform3(sky.loc("uUp"), v.up * v.tanY);
@@ -267,7 +293,12 @@ void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
     gl.DepthMask(GL_FALSE);
     gl.Disable(GL_CULL_FACE);
     gl.BindVertexArray(skyVao_);
+    if (plain > 0) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(0, plain, static_cast<GLsizei>(std::ceil(v.pixelsHigh * v.aspect)) + 1, rows - plain);
+    }
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    if (plain > 0) gl.Disable(GL_SCISSOR_TEST);
     gl.DepthMask(GL_TRUE);
 }
 

@@ -16,6 +16,12 @@ namespace bk {
 
 class Scene;
 
+/// How many pixel rows from the bottom of a view `rows` high can show only the plain colour of the
+/// sky far below the horizon (whatever stands in front of it is drawn over it): the camera looks
+/// along `forward` with `right` and `up` (unit vectors), tanY the tangent of half its vertical
+/// field of view, aspect its width over height.
+int plainSkyRows(Vector3 forward, Vector3 right, Vector3 up, float tanY, float aspect, int rows);
+
 /// Draws what one camera sees: the sky, every visible mesh renderer on the camera's layers (with
 /// outlines and water), the terrain's grass and flowers, particles and trails.
 class GlSceneRenderer {
