@@ -234,12 +234,14 @@ uniform float uRadius;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
+    // One sample for both textured modes: a software renderer runs every branch's texture lookups.
+    vec4 tex = texture(uTex, vUv);
     if (uMode == 1) {
-        fragColor = vec4(uColor.rgb, uColor.a * texture(uTex, vUv).r);
+        fragColor = vec4(uColor.rgb, uColor.a * tex.r);
         return;
     }
     if (uMode == 2) {
-        fragColor = texture(uTex, vUv) * uColor;
+        fragColor = tex * uColor;
         return;
     }
     vec2 half_ = uRect.zw * 0.5;
