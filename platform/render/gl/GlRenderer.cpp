@@ -11,7 +11,9 @@
 namespace bk {
 
 namespace {
-// One triangle over the whole window, each pixel taking the picture's pixel under it.
+// One triangle over the whole window, each pixel taking the picture's pixel under it (the picture
+// scaled to the window by uScale, its size over the window's: a picture of half the size shows
+// each of its pixels as four).
 const char* kCopyVertex = R"(
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
@@ -20,8 +22,9 @@ void main() {
 )";
 const char* kCopyFragment = R"(
 uniform highp sampler2D uPicture;
+uniform vec2 uScale;
 out vec4 fragColor;
-void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+void main() { fragColor = texture(uPicture, gl_FragCoord.xy * uScale); }
 )";
 }  // namespace
 
@@ -111,10 +114,11 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         source = resolveFbo_;
     }
-    if (sw == w && sh == h) {
+    if ((sw == w && sh == h) || detail.pixelDoubling) {
         // A picture of the window's size is copied pixel for pixel by a draw: a software driver
         // compiles code for a blit between the two formats on first use, which cost the first
-        // frame some 40 ms.
+        // frame some 40 ms. At the fastest level the same draw stretches it without filtering,
+        // a little cheaper for a software renderer than its blit.
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.Viewport(0, 0, w, h);
         gl.Disable(GL_DEPTH_TEST);
@@ -122,6 +126,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.Disable(GL_CULL_FACE);
         copy_.use();
         gl.Uniform1i(copy_.loc("uPicture"), 0);
+        gl.Uniform2f(copy_.loc("uScale"), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, picture_);
         gl.BindVertexArray(copyVao_);
@@ -131,9 +136,9 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
     } else {
         gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
         gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        // Stretching costs a software renderer a pass over the window; at the fastest level each
-        // scene pixel simply becomes four, which is much cheaper there than filtering.
-        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, detail.pixelDoubling ? GL_NEAREST : GL_LINEAR);
+        // Stretching with filtering costs a software renderer a pass over the window (the fastest
+        // level doubles pixels instead, above, which is much cheaper there).
+        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
