@@ -78,11 +78,11 @@ void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
     drawInstances(*b.mesh, b.first, b.count);
 }
 
-void GlSceneRenderer::drawInstances(const MeshPtr& mesh, size_t first, size_t count) {
+void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count) {
     const GlMeshCache::Gpu& g = meshes_.get(mesh);
     if (g.count == 0 || count == 0) return;
     gl.BindVertexArray(g.vao);
-    instances_.bind(first);
+    set.bind(first);
     gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     // A software renderer fills pixels on its own threads only once the commands are flushed;
     // handing them over every few thousand vertices lets that overlap the rest of the frame's

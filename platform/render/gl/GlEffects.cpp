@@ -34,29 +34,43 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
         detailOwner_ = terrain;
         detailCount_ = terrain->detailPositions.size();
         detailDensity_ = detail.detailDensity;
-        std::map<std::pair<int, int>, Mesh> cells;
+        // Every tuft is an instance of the one detail mesh, placed, turned about up and scaled;
+        // the instances are kept together by square cell, each cell's in the tufts' own order.
         const Mesh& src = *terrain->detailMesh;
+        float low = 0, high = 0;
+        for (size_t k = 0; k < src.positions.size(); ++k) {
+            low = k ? std::min(low, src.positions[k].y) : src.positions[k].y;
+            high = k ? std::max(high, src.positions[k].y) : src.positions[k].y;
+        }
+        struct Tuft {
+            Mat4 model;
+            float low, high;
+        };
+        std::map<std::pair<int, int>, std::vector<Tuft>> cells;
         for (size_t i = 0; i < detailCount_; ++i) {
             if (unitHash(static_cast<uint32_t>(i)) >= detailDensity_) continue;
             Vector3 p = terrain->detailPositions[i];
-            Mesh& cell = cells[{static_cast<int>(std::floor(p.x / kCell)), static_cast<int>(std::floor(p.z / kCell))}];
             Quaternion turn = Quaternion::angleAxis(unitHash(static_cast<uint32_t>(i) * 7u + 3u) * 360, Vector3::up());
             float s = 0.75f + 0.5f * unitHash(static_cast<uint32_t>(i) * 13u + 5u);
-            auto base = static_cast<uint32_t>(cell.positions.size());
-            for (size_t k = 0; k < src.positions.size(); ++k) {
-                cell.positions.push_back(p + turn * (src.positions[k] * s));
-                cell.normals.push_back(turn * (k < src.normals.size() ? src.normals[k] : Vector3::up()));
-                cell.colors.push_back(k < src.colors.size() ? src.colors[k] : Color::white());
-            }
-            for (uint32_t idx : src.indices) cell.indices.push_back(base + idx);
+            cells[{static_cast<int>(std::floor(p.x / kCell)), static_cast<int>(std::floor(p.z / kCell))}].push_back(
+                {Mat4::trs(p, turn, {s, s, s}), p.y + low * s, p.y + high * s});
         }
         detailCells_.clear();
-        for (auto& [key, mesh] : cells) {
-            mesh.computeBounds();
-            Vector3 c{(static_cast<float>(key.first) + 0.5f) * kCell, (mesh.boundsMin.y + mesh.boundsMax.y) / 2,
-                      (static_cast<float>(key.second) + 0.5f) * kCell};
-            detailCells_.push_back({std::make_shared<Mesh>(std::move(mesh)), c});
+        detailInstances_.clear();
+        for (const auto& [key, tufts] : cells) {
+            float bottom = tufts.front().low, top = tufts.front().high;
+            DetailCell c{{}, detailInstances_.size(), tufts.size()};
+            for (const Tuft& t : tufts) {
+                bottom = std::min(bottom, t.low);
+                top = std::max(top, t.high);
+                detailInstances_.add(t.model, Color::white(), Color::clear(), 0);
+            }
+            c.center = {(static_cast<float>(key.first) + 0.5f) * kCell, (bottom + top) / 2,
+                        (static_cast<float>(key.second) + 0.5f) * kCell};
+            detailCells_.push_back(c);
         }
+        detailInstances_.upload();
+        detailInstances_.shrink();
     }
     float reach = std::min(terrain->detailObjectDistance, detail.detailReach) + kCell * 0.71f;
     GlProgram& lit = useLit(detail.pixelLighting, 0);
@@ -66,7 +80,7 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
         Vector3 d = c.center - v.eye;
         if (d.x * d.x + d.z * d.z > reach * reach) continue;
         if (Vector3::dot(d, v.forward) < -kCell) continue;
-        drawInstances(c.mesh, identity_, 1);
+        drawInstances(terrain->detailMesh, detailInstances_, c.first, c.count);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     size_t size() const { return data_.size() / kFloats; }
     /// Sends the instances to the GPU (once per frame, after the last add).
     void upload();
+    /// Frees the CPU copy of instances that stay as uploaded (size() then counts none).
+    void shrink() { std::vector<float>().swap(data_); }
     /// Points the bound vertex array's instance attributes at instance `first` onwards.
     void bind(size_t first) const;
     /// Enables the instance attributes (one step per instance) on the bound vertex array.

@@ -174,7 +174,6 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     }
 
     instances_.clear();
-    identity_ = instances_.add(Mat4{}, Color::white(), Color::clear(), 0);
     makeBatches(opaque, detail.outlines);
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     transparentBatches_.clear();

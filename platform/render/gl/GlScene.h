@@ -71,7 +71,8 @@ private:
     /// Makes the lit program drawing in `mode` (0 lit, 1 unlit, 2 outline), per pixel or per
     /// vertex, for this frame's flames current; returns it.
     GlProgram& useLit(bool perPixel, int mode);
-    void drawInstances(const MeshPtr& mesh, size_t first, size_t count);
+    void drawInstances(const MeshPtr& mesh, size_t first, size_t count) { drawInstances(mesh, instances_, first, count); }
+    void drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     /// Particles within `reach` of the eye (0: all) and trails.
     void drawSprites(const Scene& scene, const View& v, unsigned mask, float reach);
@@ -100,7 +101,6 @@ private:
     static constexpr size_t kFlushVertices = 3000;
     size_t unflushed_ = 0;   ///< vertices drawn since the last flush
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
-    size_t identity_ = 0;   ///< the instance of the detail cells (no transform, no tint)
     GlMeshCache meshes_;
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
@@ -114,15 +114,16 @@ private:
     std::vector<float> trailVerts_;
     Vector3 sunDir_{0.4f, 0.75f, -0.5f}, sunColor_{1, 0.95f, 0.85f};
 
-    /// The terrain's grass and flowers merged into one mesh per square cell.
+    /// The terrain's grass and flowers in square cells: a run of instances of its detail mesh.
     struct DetailCell {
-        MeshPtr mesh;
         Vector3 center;
+        size_t first, count;
     };
     const Terrain* detailOwner_ = nullptr;
     size_t detailCount_ = 0;
     float detailDensity_ = -1;
     std::vector<DetailCell> detailCells_;
+    GlInstances detailInstances_;   ///< every cell's tufts, uploaded once
 };
 
 }  // namespace bk
