@@ -61,6 +61,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 GlSceneRenderer::Lit* GlSceneRenderer::litVariant(Shading shading, int mode, int lights, std::string* error) {
+    if (mode != 0) lights = 0;   // unlit and outlines take no light
     const int key = static_cast<int>(shading) * 100 + mode * 10 + lights;
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second.get();
@@ -83,7 +84,7 @@ bool GlSceneRenderer::init(std::string* error) {
     // The variants of the fastest level are built now, which also checks the shaders compile here.
     for (int mode = 0; mode < 3; ++mode) {
         std::string why;
-        litVariant(Shading::Flat, mode, 1, &why);
+        litVariant(Shading::Flat, mode, kMaxLights, &why);
         if (!why.empty()) {
             if (error) *error = why;
             return false;
@@ -240,7 +241,7 @@ void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const Rend
     }
     sunDir_ = sunDir_.normalized();
     std::sort(lights.begin(), lights.end(), [](const Pl& a, const Pl& b) { return a.dist < b.dist; });
-    lightCount_ = std::min(static_cast<int>(lights.size()), std::min(detail.maxPointLights, 8));
+    lightCount_ = std::min(static_cast<int>(lights.size()), std::min(detail.maxPointLights, kMaxLights));
     std::fill(std::begin(lightPos_), std::end(lightPos_), 0.0f);
     std::fill(std::begin(lightColor_), std::end(lightColor_), 0.0f);
     for (int i = 0; i < lightCount_; ++i) {
@@ -250,8 +251,8 @@ void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const Rend
         pos[0] = l.pos.x, pos[1] = l.pos.y, pos[2] = l.pos.z, pos[3] = std::max(l.range, 0.01f);
         col[0] = l.color.x, col[1] = l.color.y, col[2] = l.color.z;
     }
-    // Few variants: as many lights as there are, rounded up to a power of two.
-    lightVariant_ = lightCount_ == 0 ? 0 : lightCount_ == 1 ? 1 : lightCount_ == 2 ? 2 : lightCount_ <= 4 ? 4 : 8;
+    // Two variants: without flames, and with up to the most (adding only this frame's count).
+    lightVariant_ = lightCount_ == 0 ? 0 : kMaxLights;
 }
 
 void GlSceneRenderer::setLitFrame(GlProgram& lit) {

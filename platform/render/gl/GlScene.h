@@ -95,8 +95,9 @@ private:
     bool flatFaces_ = false;   ///< this frame's vertex-lit faces are filled with one colour
     unsigned frame_ = 0;
     View view_{};
+    static constexpr int kMaxLights = 8;   ///< the most flames lighting a frame
     int lightCount_ = 0, lightVariant_ = 0;   ///< this frame's flames, and the variant taking them
-    float lightPos_[32] = {}, lightColor_[24] = {};
+    float lightPos_[kMaxLights * 4] = {}, lightColor_[kMaxLights * 3] = {};
     GlInstances instances_;
     static constexpr size_t kFlushVertices = 3000;
     size_t unflushed_ = 0;   ///< vertices drawn since the last flush
