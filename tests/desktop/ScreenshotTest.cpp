@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -39,6 +40,29 @@ Patch average(const unsigned char* px, int w, int h, float fx, float fy) {
     return p;
 }
 
+/// Files in the temporary folder named for this test process alone (the release and sanitizer
+/// builds' tests may run at the same time on one machine), removed when the test ends.
+class TempFiles {
+public:
+    TempFiles() = default;
+    TempFiles(const TempFiles&) = delete;
+    TempFiles& operator=(const TempFiles&) = delete;
+    ~TempFiles() {
+        for (const std::string& p : paths_) {
+            std::remove(p.c_str());
+            std::remove((p + ".settings.json").c_str());
+            std::remove((p + ".settings.json.lock").c_str());
+        }
+    }
+    std::string operator()(const std::string& name) {
+        paths_.push_back(testing::TempDir() + "bowkeep-" + std::to_string(getpid()) + "-" + name);
+        return paths_.back();
+    }
+
+private:
+    std::vector<std::string> paths_;
+};
+
 /// Runs the program in a 640x360 window on a script, under Xvfb or else SDL's offscreen driver,
 /// with its stderr going to `errFile`; false when neither could open a GL window.
 bool runInWindow(const std::string& script, const std::string& extra, const std::string& errFile) {
@@ -60,7 +84,8 @@ bool runInWindow(const std::string& script, const std::string& extra, const std:
 }
 
 TEST(ScreenshotTest, AScriptShowsEveryFrameItRuns) {
-    std::string script = testing::TempDir() + "bowkeep_count.txt", err = testing::TempDir() + "bowkeep_count.err";
+    TempFiles tempFile;
+    std::string script = tempFile("count.txt"), err = tempFile("count.err");
     std::ofstream(script) << "frames 1\nframes 2\n";
     if (!runInWindow(script, "--debug-log", err)) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
     std::ifstream in(err);
@@ -69,7 +94,8 @@ TEST(ScreenshotTest, AScriptShowsEveryFrameItRuns) {
 }
 
 TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
-    std::string shot = testing::TempDir() + "bowkeep_shot.png", script = testing::TempDir() + "bowkeep_shot.txt";
+    TempFiles tempFile;
+    std::string shot = tempFile("shot.png"), script = tempFile("shot.txt");
     std::remove(shot.c_str());
     // From the start screen to the tower, the phone tilted 30 degrees forward from upright:
     // AngleAxis(60, device x).
@@ -120,8 +146,9 @@ int differing(const unsigned char* a, const unsigned char* b, int w, int h, floa
 TEST(ScreenshotTest, AnOutlinedTextIsDrawnAgainWhenItsStringChanges) {
     // Outlined texts are drawn from a texture made once; a new string must show at once, and the
     // old one again when it comes back.
-    const std::string dir = testing::TempDir(), script = dir + "bowkeep_label.txt";
-    const std::string shots[3] = {dir + "bowkeep_label0.png", dir + "bowkeep_label1.png", dir + "bowkeep_label2.png"};
+    TempFiles tempFile;
+    const std::string script = tempFile("label.txt");
+    const std::string shots[3] = {tempFile("label0.png"), tempFile("label1.png"), tempFile("label2.png")};
     for (const std::string& s : shots) std::remove(s.c_str());
     const std::string label = "StartMenu/StartScreen/StartButton/Label";
     std::ofstream(script) << "frames 5\nscreenshot \"" << shots[0] << "\"\nset " << label << " Text.text W\nframes 2\n"
