@@ -81,14 +81,13 @@ GlSceneRenderer::Lit* GlSceneRenderer::litVariant(Shading shading, int mode, int
 }
 
 bool GlSceneRenderer::init(std::string* error) {
-    // The variants of the fastest level are built now, which also checks the shaders compile here.
-    for (int mode = 0; mode < 3; ++mode) {
-        std::string why;
-        litVariant(Shading::Flat, mode, kMaxLights, &why);
-        if (!why.empty()) {
-            if (error) *error = why;
-            return false;
-        }
+    // The fastest level's lit variant is built now, which also checks the shaders compile here;
+    // the unlit and outline variants, which few levels draw, when first drawn.
+    std::string why;
+    litVariant(Shading::Flat, 0, 1, &why);
+    if (!why.empty()) {
+        if (error) *error = why;
+        return false;
     }
     for (int glow = 0; glow < 2; ++glow) {
         const std::string fs = std::string("#define GLOW ") + (glow ? "1" : "0") + "\n" + shaders::kSkyFragment;
@@ -251,8 +250,8 @@ void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const Rend
         pos[0] = l.pos.x, pos[1] = l.pos.y, pos[2] = l.pos.z, pos[3] = std::max(l.range, 0.01f);
         col[0] = l.color.x, col[1] = l.color.y, col[2] = l.color.z;
     }
-    // Two variants: without flames, and with up to the most (adding only this frame's count).
-    lightVariant_ = lightCount_ == 0 ? 0 : kMaxLights;
+    // Few variants: as many lights as there are, rounded up to a power of two.
+    lightVariant_ = lightCount_ == 0 ? 0 : lightCount_ == 1 ? 1 : lightCount_ == 2 ? 2 : lightCount_ <= 4 ? 4 : 8;
 }
 
 void GlSceneRenderer::setLitFrame(GlProgram& lit) {

@@ -5,12 +5,13 @@ namespace bk::shaders {
 // Flat-shaded meshes drawn instanced: sun, sky ambient, point lights (flames), distance fog,
 // scrolling water and an outline pass that pushes the surface out along its normal in screen
 // space. kLitShared is put before both stages, after the lines defining what the program draws:
-// MODE (0 lit, 1 unlit, 2 outline) and LIGHTS (how many point lights it can take: none, or up to
-// eight, of which the frame's uLightCount are added), so that the software renderers do no work for
-// a case the draw does not have. Built with PER_PIXEL the
-// light and fog are worked out for every pixel (and water shines); without it the vertex works out
-// its finished colour, blended across the face, which on flat-shaded faces differs only in how the
-// flames' light falls off across a large face. With FLAT as well, each face is filled with one
+// MODE (0 lit, 1 unlit, 2 outline) and LIGHTS (how many point lights it can take; unlit and
+// outlines take none), so that the software renderers do no work for a case the draw does not have
+// (a loop over the most lights stopping at the frame's count instead made the frame with 200
+// enemies a third slower in a software renderer). Built with PER_PIXEL the light and fog are
+// worked out for every pixel (and water shines); without it the vertex works out its finished
+// colour, blended across the face, which on flat-shaded faces differs only in how the flames' light
+// falls off across a large face. With FLAT as well, each face is filled with one
 // vertex's colour: the flames' light and the fog no longer change across a face, and a software
 // renderer is spared most of its work per triangle and per pixel.
 const char* kLitShared = R"(
@@ -31,10 +32,9 @@ vec3 lightAt(vec3 n, vec3 world) {
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * sun;
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
-        if (i >= uLightCount) break;
         vec3 d = uLightPos[i].xyz - world;
         float l = length(d);
-        float att = clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0);
+        float att = i < uLightCount ? clamp(1.0 - l / uLightPos[i].w, 0.0, 1.0) : 0.0;
         light += uLightColor[i] * att * att * (0.35 + 0.65 * max(dot(n, d / max(l, 1e-4)), 0.0));
     }
 #endif
