@@ -26,11 +26,7 @@ bool isActive(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 
 MeshRenderer* WallHealth::barRenderer() {
     GameObject* bar = healthBar.get();
-    if (!bar) return nullptr;
-    // The first live renderer on the bar stays the first while it lives (new ones come after it).
-    MeshRenderer* r = barRenderer_.get();
-    if (!r || &r->gameObject() != bar) barRenderer_ = r = bar->getComponent<MeshRenderer>();
-    return r;
+    return bar ? bar->getComponent(barRenderer_) : nullptr;
 }
 
 void WallHealth::setBarColor(Color c) {

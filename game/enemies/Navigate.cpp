@@ -56,11 +56,7 @@ GameObject* Navigate::findCamera() {
 
 WallHealth* Navigate::findWallHealth() {
     GameObject* w = wall.get();
-    if (!w) return nullptr;
-    // The first live WallHealth on the section stays the first while it lives.
-    WallHealth* h = wallHealth.get();
-    if (!h || &h->gameObject() != w) wallHealth = h = w->getComponent<WallHealth>();
-    return h;
+    return w ? w->getComponent(wallHealth) : nullptr;
 }
 
 void Navigate::start() {
@@ -114,9 +110,7 @@ void Navigate::setAttack(bool a) {
     if (!an) return;
     an->setBool(kAttack, a);
     if (static_cast<EnemyKind>(kind) != EnemyKind::Horse || !Horse) return;
-    Animator* h = horseAnimator.get();
-    if (!h || &h->gameObject() != Horse.get()) horseAnimator = h = Horse->getComponent<Animator>();
-    if (h) h->setBool(kAttack, a);
+    if (Animator* h = Horse->getComponent(horseAnimator)) h->setBool(kAttack, a);
 }
 
 void Navigate::setDust(float rate) {

@@ -60,6 +60,15 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    /// getComponent<T>() remembered in `cache`: the first live T stays the first while it lives
+    /// (components added later come after it), so it is looked up again only when it is gone or
+    /// belonged to another object.
+    template <class T>
+    T* getComponent(Ref<T>& cache) const {
+        T* t = cache.get();
+        if (!t || &t->gameObject() != this) cache = t = getComponent<T>();
+        return t;
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
