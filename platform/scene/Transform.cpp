@@ -50,38 +50,24 @@ Vector3 Transform::composeScale() const {
 
 Vector3 Transform::position() const {
     if (!owner_->parent_) return localPosition_;
-    if (!holds(positionAt_, positionChanged_)) {
-        position_ = composePosition();
-        positionAt_ = clock_;
-    }
-    return position_;
+    return kept(position_, positionAt_, positionChanged_, [this] { return composePosition(); });
 }
 
 Quaternion Transform::rotation() const {
     if (!owner_->parent_) return localRotation_;
-    if (!holds(rotationAt_, rotationChanged_)) {
-        rotation_ = composeRotation();
-        rotationAt_ = clock_;
-    }
-    return rotation_;
+    return kept(rotation_, rotationAt_, rotationChanged_, [this] { return composeRotation(); });
 }
 
 Vector3 Transform::lossyScale() const {
     if (!owner_->parent_) return localScale_;
-    if (!holds(scaleAt_, scaleChanged_)) {
-        scale_ = composeScale();
-        scaleAt_ = clock_;
-    }
-    return scale_;
+    return kept(scale_, scaleAt_, scaleChanged_, [this] { return composeScale(); });
 }
 
 Vector3 Transform::inverseScale() const {
-    if (!holds(inverseScaleAt_, scaleChanged_)) {
+    return kept(inverseScale_, inverseScaleAt_, scaleChanged_, [this] {
         Vector3 s = lossyScale();
-        inverseScale_ = {safeInv(s.x), safeInv(s.y), safeInv(s.z)};
-        inverseScaleAt_ = clock_;
-    }
-    return inverseScale_;
+        return Vector3{safeInv(s.x), safeInv(s.y), safeInv(s.z)};
+    });
 }
 
 void Transform::setPosition(Vector3 p) {

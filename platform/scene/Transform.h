@@ -100,6 +100,15 @@ private:
     /// Whether a value worked out at `at` still holds, given when this transform's own part of it
     /// last changed: nothing on the parent chain changed after it.
     bool holds(uint64_t at, uint64_t own) const;
+    /// A kept world value: worked out again by `compose` unless it still holds.
+    template <class T, class Compose>
+    const T& kept(T& value, uint64_t& at, uint64_t own, Compose compose) const {
+        if (!holds(at, own)) {
+            value = compose();
+            at = clock_;
+        }
+        return value;
+    }
     Vector3 composePosition() const;
     Quaternion composeRotation() const;
     Vector3 composeScale() const;
