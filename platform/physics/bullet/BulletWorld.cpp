@@ -30,10 +30,21 @@ namespace {
 
 bool childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1);
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms (about 4.4 MB,
+// all written at start). A fight keeps a handful of pairs touching and a thousand kinematic
+// enemies about 600; what does not fit in the pools is allocated one by one, the same way.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld()
-    : dispatcher_(&config_, *this),
+    : config_(poolSizes()),
+      dispatcher_(&config_, *this),
       filter_(*this),
       world_(&dispatcher_, &broadphase_, &solver_, &config_) {
     gCompoundChildShapePairCallback = childPairAllowed;
