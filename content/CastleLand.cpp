@@ -159,6 +159,7 @@ std::vector<MeshPtr> squarePieces(const Mesh& mesh, float size) {
     std::vector<MeshPtr> out;
     for (auto& [key, piece] : pieces) {
         piece.computeBounds();
+        shrinkToFit(piece);
         out.push_back(std::make_shared<Mesh>(std::move(piece)));
     }
     return out;

@@ -1,5 +1,6 @@
 #include "content/CastleModels.h"
 #include "content/CastleScene.h"
+#include "content/MeshBuilder.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Engine.h"
@@ -51,9 +52,12 @@ void buildCastleWorld(Engine& engine, CastleRefs& refs) {
     constexpr float kPiece = 120;
     GameObject& ground = scene.createObject("Terrain");
     ground.setTag("Terrain");
-    MeshPtr groundMesh = castle_land::groundMesh();
-    ground.addComponent<MeshCollider>().mesh = groundMesh;
-    for (MeshPtr& piece : castle_land::squarePieces(*groundMesh, kPiece)) meshObject(scene, "TerrainPiece", &ground, piece);
+    // The whole ground is kept only as the collider's shape; it is drawn from its pieces.
+    {
+        MeshPtr groundMesh = castle_land::groundMesh();
+        ground.addComponent<MeshCollider>().mesh = colliderShape(*groundMesh);
+        for (MeshPtr& piece : castle_land::squarePieces(*groundMesh, kPiece)) meshObject(scene, "TerrainPiece", &ground, piece);
+    }
     auto& terrain = ground.addComponent<Terrain>();
     terrain.detailMesh = castle_land::grassTuft();
     terrain.detailPositions = castle_land::detailPositions();

@@ -1,7 +1,9 @@
 #include "content/MeshBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace bk {
 namespace {
@@ -166,9 +168,45 @@ MeshBuilder& MeshBuilder::append(const Mesh& m) {
 }
 
 MeshPtr MeshBuilder::build() {
-    auto m = std::make_shared<Mesh>(mesh_);
+    // The vectors grew by doubling; a built mesh is kept for good, so it keeps only what it holds.
+    auto m = std::make_shared<Mesh>(std::move(mesh_));
+    mesh_ = Mesh{};
+    shrinkToFit(*m);
     m->computeBounds();
     return m;
+}
+
+MeshPtr colliderShape(const Mesh& m) {
+    struct Bits {
+        uint32_t x, y, z;
+        bool operator==(const Bits&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Bits& b) const { return (b.x * 73856093u) ^ (b.y * 19349663u) ^ (b.z * 83492791u); }
+    };
+    auto shape = std::make_shared<Mesh>();
+    std::unordered_map<Bits, uint32_t, Hash> index;
+    std::vector<uint32_t> to(m.positions.size());
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const Vector3 p = m.positions[i];
+        auto [it, fresh] = index.try_emplace(Bits{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                                                  std::bit_cast<uint32_t>(p.z)},
+                                             static_cast<uint32_t>(shape->positions.size()));
+        if (fresh) shape->positions.push_back(p);
+        to[i] = it->second;
+    }
+    shape->indices.reserve(m.indices.size());
+    for (uint32_t i : m.indices) shape->indices.push_back(i < to.size() ? to[i] : UINT32_MAX);   // stays out of range
+    shrinkToFit(*shape);
+    shape->computeBounds();
+    return shape;
+}
+
+void shrinkToFit(Mesh& m) {
+    m.positions.shrink_to_fit();
+    m.normals.shrink_to_fit();
+    m.colors.shrink_to_fit();
+    m.indices.shrink_to_fit();
 }
 
 }  // namespace bk

@@ -44,6 +44,7 @@ public:
     MeshBuilder& append(const Mesh& m);
 
     size_t triangleCount() const { return mesh_.indices.size() / 3; }
+    /// The mesh built so far; the builder starts empty again.
     MeshPtr build();
 
 private:
@@ -60,5 +61,12 @@ private:
     float variation_;
     uint32_t faces_ = 0;
 };
+
+/// Gives back the spare capacity of a mesh's vectors, for a mesh that is kept.
+void shrinkToFit(Mesh& m);
+
+/// What a collider needs of a mesh: the same triangles in the same order on the same corner
+/// points, each point (to the bit) kept once, without normals or colours.
+MeshPtr colliderShape(const Mesh& m);
 
 }  // namespace bk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "content/MeshBuilder.h"
 
 using namespace bk;
@@ -40,4 +42,33 @@ TEST(MeshBuilder, PushPlacesPrimitivesByPose) {
     EXPECT_NEAR(c.x, 12, 1e-4);
     EXPECT_NEAR(c.y, 0, 1e-4);
     EXPECT_NEAR(c.z, 0, 1e-4);
+}
+
+// A collider's shape is the drawn mesh's triangles on shared corners: a box has 24 corners drawn
+// (four per face, for the face's own normal and colour) but only 8 points; a point at -0 and one
+// at +0 are not the same to the bit and stay apart.
+TEST(MeshBuilder, ColliderShapeKeepsTrianglesOnSharedCorners) {
+    auto signedZero = std::make_shared<Mesh>();
+    signedZero->positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {-0.0f, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    signedZero->indices = {0, 1, 2, 3, 4, 5};
+    struct Case {
+        const char* name;
+        MeshPtr mesh;
+        size_t points;
+    };
+    std::vector<Case> cases = {
+        {"box", MeshBuilder(0).box({}, {2, 3, 4}, Color::white()).build(), 8},
+        {"signed zero", signedZero, 4},
+    };
+    for (auto& c : cases) {
+        const Mesh& drawn = *c.mesh;
+        MeshPtr shape = colliderShape(drawn);
+        EXPECT_EQ(shape->positions.size(), c.points) << c.name;
+        EXPECT_TRUE(shape->normals.empty() && shape->colors.empty()) << c.name;
+        ASSERT_EQ(shape->indices.size(), drawn.indices.size()) << c.name;
+        for (size_t i = 0; i < drawn.indices.size(); ++i) {
+            Vector3 a = drawn.positions[drawn.indices[i]], b = shape->positions[shape->indices[i]];
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << c.name << " corner " << i;
+        }
+    }
 }

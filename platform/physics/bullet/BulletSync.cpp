@@ -320,6 +320,7 @@ bool BulletWorld::buildShape(ColliderState& cs, Collider& c, bool onBody) {
             }
         Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
         cs.verts.clear();
+        cs.verts.reserve(3 * mesh->positions.size());
         for (Vector3 p : mesh->positions) {
             Vector3 q = Vector3::scale(p, scale);
             cs.verts.insert(cs.verts.end(), {q.x, q.y, q.z});
