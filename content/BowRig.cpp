@@ -50,12 +50,20 @@ HeldBow makeBow(Scene& scene, GameObject& bows, const char* name, BowKind kind) 
     model.transform().setLocalPosition({0.7f, -0.6f, 0});
     model.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
     model.transform().setLocalScale({1.4f, 1.4f, 1.4f});
-    addMesh(model, bowBodyMesh(kind));
+    MeshRenderer& body = addMesh(model, nullptr);
     GameObject& drawn = scene.createObject("DrawString", &model);
-    addMesh(drawn, bowStringMesh(kind, true));
+    MeshRenderer& drawnString = addMesh(drawn, nullptr);
     GameObject& loose = scene.createObject("LooseString", &model);
-    addMesh(loose, bowStringMesh(kind, false)).visible = false;
+    MeshRenderer& looseString = addMesh(loose, nullptr);
+    looseString.visible = false;
     model.setActive(false);   // the bows' display shows the equipped one
+    // Only the equipped bow is ever seen in a game: the others' models are made when first shown.
+    model.buildWhenActive([kind, body = Ref<MeshRenderer>(&body), drawnString = Ref<MeshRenderer>(&drawnString),
+                           looseString = Ref<MeshRenderer>(&looseString)](GameObject&) {
+        if (body) body->mesh = bowBodyMesh(kind);
+        if (drawnString) drawnString->mesh = bowStringMesh(kind, true);
+        if (looseString) looseString->mesh = bowStringMesh(kind, false);
+    });
     return {&model, &drawn, &loose};
 }
 

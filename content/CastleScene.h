@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Vector3.h"
 #include "platform/scene/Ref.h"
 
 namespace bk {
@@ -20,6 +21,12 @@ struct CastleRefs {
     Ref<GameObject> terrain;      ///< tagged "Terrain", with a mesh collider
     Ref<GameObject> tower;        ///< tagged "Tower", at the origin
     Ref<GameObject> walls[4];     ///< wall sections facing the up, down, left and right sides
+    /// The box each level's model of a wall section fills in the section's own axes
+    /// ([section][level − 1]): the models above the first are built only when the wall reaches them.
+    struct Box {
+        Vector3 min, max;
+    };
+    Box wallModels[4][4];
     Ref<GameObject> wallBars[4];  ///< the wall sections' health bars (the objects shown and hidden)
     Ref<GameObject> spawns[4];    ///< the spawn points "SpawnU", "SpawnD", "SpawnL", "SpawnR"
     Ref<GameObject> canvas;       ///< the play screen's UI canvas

@@ -33,13 +33,19 @@ void buildWall(Scene& scene, const WallPlace& w, CastleRefs& refs, int index) {
     GameObject& wall = scene.createObject(w.name);
     wall.transform().setPosition(w.position);
     wall.transform().setEulerAngles({0, w.heading, 0});
+    const float length = w.length;
     for (int level = 1; level <= 4; ++level) {
         std::string name = "Level" + std::to_string(level);
-        GameObject& g = meshObject(scene, name.c_str(), &wall, wallLevelMesh(level, w.length));
+        GameObject& g = meshObject(scene, name.c_str(), &wall, nullptr);
         auto& box = g.addComponent<BoxCollider>();
-        box.size = {w.length, wallLevelHeight(level), wallLevelThickness(level)};
+        box.size = {length, wallLevelHeight(level), wallLevelThickness(level)};
         box.center = {0, wallLevelHeight(level) / 2, 0};
         g.setActive(level == 1);
+        // Most games never reach the stone levels: their models are made when first shown.
+        g.buildWhenActive([level, length](GameObject& o) { o.getComponent<MeshRenderer>()->mesh = wallLevelMesh(level, length); });
+        MeshPtr model = g.getComponent<MeshRenderer>()->mesh;
+        if (!model) model = wallLevelMesh(level, length);   // made for its box only, until then
+        refs.wallModels[index][level - 1] = {model->boundsMin, model->boundsMax};
     }
     refs.walls[index] = &wall;
 }

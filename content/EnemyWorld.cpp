@@ -36,19 +36,6 @@ struct SpawnPlace {
 const SpawnPlace kSpawnPlaces[4] = {
     {{0, 0, 220}, 180}, {{0, 0, -220}, 0}, {{-220, 0, 0}, 90}, {{220, 0, 0}, 270}};
 
-// The box a level model fills in its own axes; without a mesh of its own, a section running
-// along its local x, 100 long on the up and down sides and 80 on the left and right.
-void modelBounds(GameObject* model, int side, Vector3& lo, Vector3& hi) {
-    if (model)
-        if (auto* r = model->getComponent<MeshRenderer>(); r && r->mesh) {
-            lo = r->mesh->boundsMin;
-            hi = r->mesh->boundsMax;
-            return;
-        }
-    const float half = side < 2 ? 50 : 40;
-    lo = {-half, 0, -2}, hi = {half, 12, 2};
-}
-
 void buildWall(Scene& scene, Log& log, GameObject& section, int side, CastleRefs& refs) {
     const std::string s = kSides[side];
     GameObject* levels[4];
@@ -62,7 +49,8 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side, CastleRefs
     wh.wall4 = levels[3];
     Vector3 top{0, 12, 0}, lo, hi;
     for (int l = 0; l < 4; ++l) {
-        modelBounds(levels[l], side, lo, hi);
+        lo = refs.wallModels[side][l].min;
+        hi = refs.wallModels[side][l].max;
         wh.DestroyedWalls.push_back(collapsedWallTemplate(l + 1, lo, hi));
         top.y = std::max(top.y, hi.y);
     }
@@ -95,8 +83,9 @@ void buildWall(Scene& scene, Log& log, GameObject& section, int side, CastleRefs
     GameObject& ground = scene.createObject("StoneGround" + s);
     ground.transform().setPosition(at.position());
     ground.transform().setRotation(facing);
-    ground.addComponent<MeshRenderer>().mesh = stoneGroundMesh(length + 10, 30);
+    ground.addComponent<MeshRenderer>();
     ground.setActive(false);
+    ground.buildWhenActive([length](GameObject& g) { g.getComponent<MeshRenderer>()->mesh = stoneGroundMesh(length + 10, 30); });
     wh.stoneGround = &ground;
 
     // The collapse is heard to its end: the source sits outside the section, which goes inactive.

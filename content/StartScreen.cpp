@@ -16,13 +16,16 @@ GameObject& displayBow(Scene& scene, GameObject& parent, const char* name, BowKi
 GameObject& displayBow(Scene& scene, GameObject& parent, const char* name, BowKind kind) {
     GameObject& model = scene.createObject(name, &parent);
     auto& body = model.addComponent<MeshRenderer>();
-    body.mesh = bowBodyMesh(kind);
     body.castShadows = false;
     GameObject& string = scene.createObject("String", &model);
     auto& s = string.addComponent<MeshRenderer>();
-    s.mesh = bowStringMesh(kind, false);
     s.castShadows = false;
     model.setActive(false);
+    // One bow of the five is shown at a time; each is made when first shown.
+    model.buildWhenActive([kind, body = Ref<MeshRenderer>(&body), s = Ref<MeshRenderer>(&s)](GameObject&) {
+        if (body) body->mesh = bowBodyMesh(kind);
+        if (s) s->mesh = bowStringMesh(kind, false);
+    });
     return model;
 }
 

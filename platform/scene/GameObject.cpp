@@ -26,8 +26,19 @@ void GameObject::setActive(bool a) {
     if (!parent_ || parent_->activeInHierarchy()) refreshLiveTree();
 }
 
+void GameObject::buildWhenActive(std::function<void(GameObject&)> build) {
+    buildWhenActive_ = std::make_unique<std::function<void(GameObject&)>>(std::move(build));
+    if (!isDestroyed() && activeInHierarchy()) runBuildWhenActive();
+}
+
+void GameObject::runBuildWhenActive() {
+    auto build = std::move(buildWhenActive_);   // once, even if it activates this object again
+    (*build)(*this);
+}
+
 void GameObject::refreshLiveTree() {
     if (isDestroyed()) return;
+    if (buildWhenActive_ && activeInHierarchy()) runBuildWhenActive();
     if (scene_->building()) {
         scene_->pendingLive_.push_back(this);
         for (auto* ch : children_) ch->refreshLiveTree();

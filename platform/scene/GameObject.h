@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     bool activeInHierarchy() const;
     /// Activates or deactivates; enable and disable hooks run at once where the hierarchy state changes.
     void setActive(bool a);
+    /// Runs `build` on this object once, the first time it is active in the hierarchy (at once
+    /// when it is now), before the enable hooks of that activation: for the costly parts of a
+    /// model that may never be shown, such as a wall level's mesh before the wall reaches it.
+    void buildWhenActive(std::function<void(GameObject&)> build);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -118,6 +123,7 @@ private:
             if (!ch->isDestroyed()) ch->collectInChildren<T>(out, includeInactive);
     }
     void refreshLiveTree();
+    void runBuildWhenActive();
     void componentsChanged() { componentsChangedAt_ = ++componentClock_; }
 
     static inline uint64_t componentClock_ = 0;
@@ -130,6 +136,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t serial_ = 0;   ///< the scene's count of objects made when this one was
+    std::unique_ptr<std::function<void(GameObject&)>> buildWhenActive_;   ///< until it has run
     uint64_t componentsChangedAt_ = ++componentClock_;
 };
 

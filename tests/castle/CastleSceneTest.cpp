@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "game/audio/MusicPlayer.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
@@ -10,6 +13,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "content/CastleScene.h"
+#include "content/WallModels.h"
+#include "platform/render/Components.h"
 #include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
@@ -105,6 +110,36 @@ TEST(CastleScene, ABudgetBringsEnemiesThatBringTheWallDown) {
     for (auto* g : w.scene().objects())
         if (g->name().rfind("DestroyedWall1", 0) == 0) ++rubble;
     EXPECT_EQ(rubble, 1);
+}
+
+// The stone levels' models and the paving are made only when a wall reaches them, but the rubble
+// each level leaves was laid out before: over the box of the very model that level shows.
+TEST(CastleScene, EveryWallLevelShowsItsModelAndLeavesRubbleOverIt) {
+    test::TestWorld w;
+    w.buildCastle();
+    for (const char* s : {"U", "D", "L", "R"}) {
+        GameObject* section = w.scene().find(std::string("Wall") + s);
+        ASSERT_TRUE(section) << s;
+        auto* wh = section->getComponent<WallHealth>();
+        ASSERT_EQ(wh->DestroyedWalls.size(), 4u);
+        for (int level = 1; level <= 4; ++level) {
+            GameObject* model = section->find("Level" + std::to_string(level));
+            model->setActive(true);
+            const auto* shown = model->getComponent<MeshRenderer>();
+            ASSERT_TRUE(shown && shown->mesh && shown->mesh->triangleCount() > 0) << s << level;
+            auto rubbleOf = [&](const Template& t) {
+                return w.instantiate(t)->getComponent<MeshRenderer>()->mesh;
+            };
+            MeshPtr left = rubbleOf(wh->DestroyedWalls[static_cast<size_t>(level - 1)]);
+            MeshPtr over = rubbleOf(collapsedWallTemplate(level, shown->mesh->boundsMin, shown->mesh->boundsMax));
+            ASSERT_EQ(left->positions.size(), over->positions.size()) << s << level;
+            EXPECT_EQ(std::memcmp(left->positions.data(), over->positions.data(), left->positions.size() * sizeof(Vector3)), 0)
+                << s << level;
+        }
+        wh->stoneGround->setActive(true);
+        const auto* paving = wh->stoneGround->getComponent<MeshRenderer>();
+        EXPECT_TRUE(paving && paving->mesh && paving->mesh->triangleCount() > 0) << s;
+    }
 }
 
 }  // namespace
