@@ -34,6 +34,8 @@ struct GlApi {
     BK_GL_FUNCTIONS(BK_GL_MEMBER)
 #undef BK_GL_MEMBER
     bool es = false;   ///< a GL ES context (shaders get the ES version line)
+    /// Lets the driver free its shader compiler's resources (GL 4.1 and ES; null where missing).
+    decltype(&::glReleaseShaderCompiler) ReleaseShaderCompiler = nullptr;
 
     /// Loads every function through SDL_GL_GetProcAddress (WebGL 2's own in the browser); false when
     /// one is missing.

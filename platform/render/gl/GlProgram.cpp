@@ -46,6 +46,9 @@ bool GlProgram::build(const char* vertexBody, const char* fragmentBody, std::ini
     gl.LinkProgram(id_);
     gl.DeleteShader(vs);
     gl.DeleteShader(fs);
+    // The compiler's own tables can go once a program is linked (several megabytes in a software
+    // driver, which makes them again, quickly, for the next program).
+    if (gl.ReleaseShaderCompiler) gl.ReleaseShaderCompiler();
     GLint ok = 0;
     gl.GetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (!ok) {

@@ -52,6 +52,15 @@ int plainSkyRows(Vector3 forward, Vector3 right, Vector3 up, float tanY, float a
     return plain;
 }
 
+int lightVariantFor(int count, int most) {
+    // One variant without flames, one taking up to four (or the level's most, when it takes fewer:
+    // one or two) and one taking eight. A flame a variant takes beyond the frame's count adds
+    // exactly nothing to the picture.
+    if (count <= 0) return 0;
+    if (count > 4) return 8;
+    return most <= 1 ? 1 : most == 2 ? 2 : 4;
+}
+
 GlSceneRenderer::~GlSceneRenderer() {
     if (!gl.DeleteBuffers) return;
     gl.DeleteBuffers(1, &skyVbo_);
@@ -80,18 +89,26 @@ GlSceneRenderer::Lit* GlSceneRenderer::litVariant(Shading shading, int mode, int
     return (lit_[key] = std::move(lit)).get();
 }
 
+GlProgram& GlSceneRenderer::skyProgram(bool glow, std::string* error) {
+    std::unique_ptr<GlProgram>& sky = sky_[glow ? 1 : 0];
+    if (!sky) {
+        sky = std::make_unique<GlProgram>();
+        const std::string fs = std::string("#define GLOW ") + (glow ? "1" : "0") + "\n" + shaders::kSkyFragment;
+        sky->build(shaders::kSkyVertex, fs.c_str(), {"aPos"}, error);   // a sky that fails draws nothing
+    }
+    return *sky;
+}
+
 bool GlSceneRenderer::init(std::string* error) {
-    // The fastest level's lit variant is built now, which also checks the shaders compile here;
-    // the unlit and outline variants, which few levels draw, when first drawn.
+    // Every level draws the water lit per pixel, the lit shader's largest variant: it is built now,
+    // which also checks the shaders compile here, and so is the sky with the sun's glow. The rest
+    // are built when first drawn (each program costs a software driver a megabyte or so).
     std::string why;
-    litVariant(Shading::Flat, 0, 1, &why);
+    litVariant(Shading::Pixel, 0, 0, &why);
+    skyProgram(true, &why);
     if (!why.empty()) {
         if (error) *error = why;
         return false;
-    }
-    for (int glow = 0; glow < 2; ++glow) {
-        const std::string fs = std::string("#define GLOW ") + (glow ? "1" : "0") + "\n" + shaders::kSkyFragment;
-        if (!sky_[glow].build(shaders::kSkyVertex, fs.c_str(), {"aPos"}, error)) return false;
     }
     if (!sprite_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"aPos", "aUv", "aColor"}, error)) return false;
     textures_.create();
@@ -250,9 +267,9 @@ void GlSceneRenderer::gatherLights(const Scene& scene, const View& v, const Rend
         pos[0] = l.pos.x, pos[1] = l.pos.y, pos[2] = l.pos.z, pos[3] = std::max(l.range, 0.01f);
         col[0] = l.color.x, col[1] = l.color.y, col[2] = l.color.z;
     }
-    // Few variants: as many lights as there are, rounded up to a power of two.
-    lightVariant_ = lightCount_ == 0 ? 0 : lightCount_ == 1 ? 1 : lightCount_ == 2 ? 2 : lightCount_ <= 4 ? 4 : 8;
+    lightVariant_ = lightVariantFor(lightCount_, std::min(detail.maxPointLights, kMaxLights));
 }
+
 
 void GlSceneRenderer::setLitFrame(GlProgram& lit) {
     const View& v = view_;
@@ -273,7 +290,7 @@ void GlSceneRenderer::setLitFrame(GlProgram& lit) {
 }
 
 void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
-    GlProgram& sky = sky_[detail.sunGlow ? 1 : 0];
+    GlProgram& sky = skyProgram(detail.sunGlow, nullptr);
     // Rows of plain sky (the colour the frame was cleared to, without the glow) are left out.
     const int plain = detail.sunGlow ? 0 : plainSkyRows(v.forward, v.right, v.up, v.tanY, v.aspect, static_cast<int>(v.pixelsHigh));
     const int rows = static_cast<int>(v.pixelsHigh);

@@ -22,6 +22,11 @@ class Scene;
 /// field of view, aspect its width over height.
 int plainSkyRows(Vector3 forward, Vector3 right, Vector3 up, float tanY, float aspect, int rows);
 
+/// How many flames the lit shader variant drawing a frame with `count` of them takes, when the
+/// level lights with at most `most` (at most 8): no more than three variants for any level, since
+/// each is another program in the driver, and never fewer flames than the frame has.
+int lightVariantFor(int count, int most);
+
 /// Draws what one camera sees: the sky, every visible mesh renderer on the camera's layers (with
 /// outlines and water), the terrain's grass and flowers, particles and trails.
 class GlSceneRenderer {
@@ -89,7 +94,10 @@ private:
     /// The variant for (shading, mode, point lights), built on first use.
     Lit* litVariant(Shading shading, int mode, int lights, std::string* error);
     std::map<int, std::unique_ptr<Lit>> lit_;
-    GlProgram sky_[2], sprite_;   ///< the sky without and with the sun's glow
+    /// The sky without or with the sun's glow, built on first use (a level draws one of them).
+    GlProgram& skyProgram(bool glow, std::string* error);
+    std::unique_ptr<GlProgram> sky_[2];
+    GlProgram sprite_;
     GlProgram* current_ = nullptr;
     bool currentPerPixel_ = false;
     bool flatFaces_ = false;   ///< this frame's vertex-lit faces are filled with one colour
