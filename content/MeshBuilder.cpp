@@ -1,8 +1,8 @@
 #include "content/MeshBuilder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace bk {
@@ -189,9 +189,10 @@ MeshPtr colliderShape(const Mesh& m) {
     std::vector<uint32_t> to(m.positions.size());
     for (size_t i = 0; i < m.positions.size(); ++i) {
         const Vector3 p = m.positions[i];
-        auto [it, fresh] = index.try_emplace(Bits{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
-                                                  std::bit_cast<uint32_t>(p.z)},
-                                             static_cast<uint32_t>(shape->positions.size()));
+        Bits bits;
+        static_assert(sizeof bits == sizeof p);
+        std::memcpy(&bits, &p, sizeof bits);
+        auto [it, fresh] = index.try_emplace(bits, static_cast<uint32_t>(shape->positions.size()));
         if (fresh) shape->positions.push_back(p);
         to[i] = it->second;
     }
