@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "content/CastleModels.h"
 #include "content/MeshBuilder.h"
@@ -138,29 +139,53 @@ MeshPtr sceneryMesh() {
 }
 
 std::vector<MeshPtr> squarePieces(const Mesh& mesh, float size) {
-    std::map<std::pair<int, int>, Mesh> pieces;
-    std::map<std::pair<int, int>, std::map<uint32_t, uint32_t>> remap;
+    // Each triangle's square; sorted, the squares come in order and keep their triangles' order.
+    struct Placed {
+        int x, z;
+        uint32_t triangle;
+        bool operator<(const Placed& o) const { return std::tie(x, z, triangle) < std::tie(o.x, o.z, o.triangle); }
+    };
+    std::vector<Placed> placed;
+    placed.reserve(mesh.indices.size() / 3);
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const uint32_t* tri = &mesh.indices[t];
         Vector3 mid = (mesh.positions[tri[0]] + mesh.positions[tri[1]] + mesh.positions[tri[2]]) / 3;
-        std::pair<int, int> key{static_cast<int>(std::floor(mid.x / size)), static_cast<int>(std::floor(mid.z / size))};
-        Mesh& piece = pieces[key];
-        std::map<uint32_t, uint32_t>& index = remap[key];
-        for (int k = 0; k < 3; ++k) {
-            auto [it, fresh] = index.try_emplace(tri[k], static_cast<uint32_t>(piece.positions.size()));
-            if (fresh) {
-                piece.positions.push_back(mesh.positions[tri[k]]);
-                piece.normals.push_back(tri[k] < mesh.normals.size() ? mesh.normals[tri[k]] : Vector3::up());
-                piece.colors.push_back(tri[k] < mesh.colors.size() ? mesh.colors[tri[k]] : Color::white());
-            }
-            piece.indices.push_back(it->second);
-        }
+        placed.push_back({static_cast<int>(std::floor(mid.x / size)), static_cast<int>(std::floor(mid.z / size)),
+                          static_cast<uint32_t>(t / 3)});
     }
+    std::sort(placed.begin(), placed.end());
+
+    // A corner shared by triangles of one square is kept once in its piece, in the order first used.
+    constexpr uint32_t kNone = ~0u;
+    std::vector<uint32_t> inPiece(mesh.positions.size(), kNone);
+    std::vector<uint32_t> used;
     std::vector<MeshPtr> out;
-    for (auto& [key, piece] : pieces) {
-        piece.computeBounds();
-        shrinkToFit(piece);
-        out.push_back(std::make_shared<Mesh>(std::move(piece)));
+    for (size_t first = 0, last; first < placed.size(); first = last) {
+        last = first;
+        while (last < placed.size() && placed[last].x == placed[first].x && placed[last].z == placed[first].z) ++last;
+        auto piece = std::make_shared<Mesh>();
+        const size_t corners = 3 * (last - first);
+        piece->positions.reserve(corners);
+        piece->normals.reserve(corners);
+        piece->colors.reserve(corners);
+        piece->indices.reserve(corners);
+        for (size_t i = first; i < last; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = mesh.indices[3 * size_t{placed[i].triangle} + static_cast<size_t>(k)];
+                if (inPiece[v] == kNone) {
+                    inPiece[v] = static_cast<uint32_t>(piece->positions.size());
+                    used.push_back(v);
+                    piece->positions.push_back(mesh.positions[v]);
+                    piece->normals.push_back(v < mesh.normals.size() ? mesh.normals[v] : Vector3::up());
+                    piece->colors.push_back(v < mesh.colors.size() ? mesh.colors[v] : Color::white());
+                }
+                piece->indices.push_back(inPiece[v]);
+            }
+        for (uint32_t v : used) inPiece[v] = kNone;
+        used.clear();
+        piece->computeBounds();
+        shrinkToFit(*piece);
+        out.push_back(std::move(piece));
     }
     return out;
 }
