@@ -11,7 +11,6 @@ namespace bk {
 
 namespace {
 
-
 void showBar(const Ref<GameObject>& bar, bool shown) {
     if (bar && bar->parent()) bar->parent()->setActive(shown);
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstring>
 #include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Template.h"
@@ -70,23 +70,7 @@ private:
     /// The wall section's health, or null.
     WallHealth* findWallHealth();
 
-    /// A pure function's last input and result: an enemy standing at its wall asks the same turns
-    /// every frame. Inputs compare bit for bit.
-    template <class In, class Out>
-    struct Last {
-        In in{};
-        Out out{};
-        bool known = false;
-        template <class F>
-        Out operator()(const In& x, F f) {
-            if (!known || std::memcmp(&in, &x, sizeof(In)) != 0) {
-                in = x;
-                out = f(x);
-                known = true;
-            }
-            return out;
-        }
-    };
+    // An enemy standing at its wall asks the same turns every frame.
     Last<Vector3, Quaternion> facing_;    ///< the look rotation towards the target
     Last<Quaternion, float> heading_;     ///< the heading read back from the rotation
     Last<float, Quaternion> upright_;     ///< the upright rotation made from it

@@ -1,7 +1,6 @@
 #include "platform/anim/Animator.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/Quaternion.h"
 #include "platform/scene/GameObject.h"
@@ -11,7 +10,6 @@ namespace bk {
 
 namespace {
 const std::string kNone;
-bool sameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }
 
 AnimKey sampleTrack(const AnimTrack& track, float time) {
@@ -123,18 +121,13 @@ void Animator::advance(float dt) {
         AnimKey k = sampleTrack(track, time_);
         Transform& t = g->transform();
         FoundPart& f = parts_[static_cast<size_t>(current_)][i];
-        if (!f.turnKnown || std::memcmp(&f.euler, &k.euler, sizeof(Vector3)) != 0) {
-            f.euler = k.euler;
-            f.turn = Quaternion::euler(k.euler);
-            f.turnKnown = true;
-            f.setKnown = false;
-        }
+        const Quaternion turn = f.turn(k.euler, [](Vector3 e) { return Quaternion::euler(e); });
         if (blend_ < 1) {
-            t.setLocalRotation(Quaternion::slerp(t.localRotation(), f.turn, blend_));
-            f.setKnown = false;
-        } else if (!f.setKnown || !sameBits(t.localRotation(), f.set)) {
-            // Setting the turn again on a part that holds what it gave last time changes nothing.
-            t.setLocalRotation(f.turn);
+            t.setLocalRotation(Quaternion::slerp(t.localRotation(), turn, blend_));
+        } else if (!f.setKnown || !sameBits(turn, f.setFrom) || !sameBits(t.localRotation(), f.set)) {
+            // Setting a turn again on a part that holds what it gave last time changes nothing.
+            t.setLocalRotation(turn);
+            f.setFrom = turn;
             f.set = t.localRotation();
             f.setKnown = true;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Quaternion.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
@@ -78,13 +79,12 @@ private:
     struct FoundPart {
         std::string path;
         Ref<GameObject> object;
-        // The last Euler angles sampled for it and the rotation they make (a held pose asks the
-        // same every frame); compared bit for bit.
-        bool turnKnown = false;
-        Vector3 euler{};
-        Quaternion turn{};
+        /// The rotation the last Euler angles sampled for it make (a held pose asks the same
+        /// every frame).
+        Last<Vector3, Quaternion> turn;
         bool setKnown = false;
-        Quaternion set{};   ///< what setting `turn` on the part gives (its normalised form)
+        Quaternion setFrom{};   ///< the turn last set on the part
+        Quaternion set{};       ///< what setting it gave the part (its normalised form)
     };
     /// A clip's parameter as last looked up, and its value's place in bools_ (null while it was
     /// never set). Parameters are never removed, so the place stays good.

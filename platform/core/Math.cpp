@@ -5,7 +5,6 @@
 
 namespace bk {
 namespace {
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 }  // namespace
 
@@ -28,9 +27,9 @@ float wrapDegrees(float deg) {
 
 Quaternion Quaternion::angleAxis(float angleDeg, Vector3 axis) {
     Vector3 n = axis.normalized();
-    double half = angleDeg * kDegToRad * 0.5;
-    float s = static_cast<float>(std::sin(half));
-    return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(half))};
+    float s, c;
+    detail::halfSinCos(angleDeg, s, c);
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 namespace {

@@ -61,10 +61,12 @@ struct Quaternion {
 float wrapDegrees(float deg);
 
 namespace detail {
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
 /// Sine and cosine of half an angle in degrees, worked out as angleAxis does; a zero angle (most
 /// of the angles of animations and upright enemies) costs nothing.
 inline void halfSinCos(float deg, float& s, float& c) {
-    double half = deg * (3.14159265358979323846 / 180.0) * 0.5;
+    double half = deg * kDegToRad * 0.5;
     if (half == 0) {
         s = static_cast<float>(half);   // keeps the sign of a negative zero, as sin does
         c = 1;

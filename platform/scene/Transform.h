@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "platform/core/Quaternion.h"
+#include "platform/core/SameBits.h"
 
 namespace bk {
 
@@ -93,8 +93,6 @@ public:
     uint64_t changedAt() const;
 
 private:
-    template <class T>
-    static bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     /// Takes the next number of the running count for a change of this transform.
     uint64_t changed() { return changed_ = ++clock_; }
     /// Whether a value worked out at `at` still holds, given when this transform's own part of it

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "platform/core/SameBits.h"
 #include "tests/support/TestWorld.h"
 
 using namespace bk;
 
 namespace {
 
-/// Bit for bit: a kept world value must be exactly what composing it again gives.
-template <class T>
-bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+// Kept world values are compared with sameBits: they must be exactly what composing them again gives.
 
 /// Root / Mid / Leaf with turned, scaled and moved poses at every level.
 struct Chain {

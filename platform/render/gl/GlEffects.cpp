@@ -37,11 +37,7 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
         // Every tuft is an instance of the one detail mesh, placed, turned about up and scaled;
         // the instances are kept together by square cell, each cell's in the tufts' own order.
         const Mesh& src = *terrain->detailMesh;
-        float low = 0, high = 0;
-        for (size_t k = 0; k < src.positions.size(); ++k) {
-            low = k ? std::min(low, src.positions[k].y) : src.positions[k].y;
-            high = k ? std::max(high, src.positions[k].y) : src.positions[k].y;
-        }
+        const float low = src.boundsMin.y, high = src.boundsMax.y;
         struct Tuft {
             Mat4 model;
             float low, high;
