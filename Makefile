@@ -13,6 +13,10 @@ PREFIX  ?= /usr/local
 # make fuzz runs each fuzz target this long (seconds); make test runs a short fixed number of inputs.
 FUZZ_SECONDS ?= 300
 PORT    ?= 8080
+# ccache (where installed) shares objects between build folders and clones: paths below the
+# checkout are hashed relative to it.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
