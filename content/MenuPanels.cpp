@@ -4,7 +4,7 @@
 #include "game/flow/HowToPlay.h"
 #include "game/flow/Options.h"
 #include "game/flow/Pause.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

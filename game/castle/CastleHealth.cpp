@@ -28,7 +28,7 @@ void setRoundOverEnabled(const Ref<GameObject>& cam, bool e) {
 void CastleHealth::Damage(float d) {
     if (healthBar && healthBar->parent()) healthBar->parent()->setActive(true);
     health -= d;
-    if (Camera* cam = mainCamera())
+    if (Camera* cam = Camera::main(scene()))
         if (auto* shake = cam->gameObject().getComponent<CameraAdjustments>()) shake->ScreenShake();
     if (!healthBar) return;
     Transform& t = healthBar->transform();

@@ -1,7 +1,7 @@
 #include "game/settings/QualityControll.h"
 
 #include "game/settings/QualityRules.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Time.h"
 

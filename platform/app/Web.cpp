@@ -20,7 +20,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace bk {

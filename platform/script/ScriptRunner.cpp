@@ -7,9 +7,9 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ObjectFields.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 
