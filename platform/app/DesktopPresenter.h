@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/openal/AlAudio.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Backend.h"
 
 namespace bk {
 
