@@ -19,7 +19,10 @@ void QualityControll::update() {
     if (Timer <= 0) {
         Timer = 1;
         const float mean = FPS / static_cast<float>(total);
-        if (!holdsFrameRate(mean)) {
+        // It lowers the level in effect, whatever set it (the player's choice, its own last step),
+        // and never raises it.
+        quality = services().quality.level();
+        if (!holdsFrameRate(mean) && quality > 0) {
             total = 0;
             services().quality.setLevel(quality - 1, false);
             // The new interval's sum starts with this frame while its count starts at 0.

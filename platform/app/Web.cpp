@@ -121,6 +121,7 @@ void WebApp::startScene() {
     engine_.input().gyro().present = !touchDevice_ || input_.hasSensor();
     engine_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
+    engine_.services().canQuit = false;   // a page cannot close itself: no Quit to offer
     setUpGame(engine_, options_, services_, build_);
     // A damaged file may have been moved aside and what could be read saved: keep that too.
     stored_.clear();

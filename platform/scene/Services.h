@@ -27,6 +27,9 @@ struct Services {
     Scene* scene = nullptr;
     PhysicsWorld* physics = nullptr;  ///< set when a physics world is installed
     bool quitRequested = false;
+    /// The platform can close the application; set by the composition root (a browser page
+    /// cannot close itself, so the web backend clears it before the scene is built).
+    bool canQuit = true;
 };
 
 }  // namespace bk
