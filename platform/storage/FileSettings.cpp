@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/ReadFile.h"
 #include "platform/storage/SettingsText.h"
 
 namespace bk {
@@ -79,44 +80,23 @@ struct Read {
     std::string refusal;     ///< why the file must not be touched at all (not a regular file)
 };
 
-/// Reads a regular file without blocking and without reading more than kMaxBytes + 1 bytes.
+/// Reads a regular file without blocking, without following a link and without reading more
+/// than kMaxBytes + 1 bytes.
 Read readSettingsFile(const std::string& path, unsigned& mode) {
+    FileRead f = readRegularFile(path, FileSettings::kMaxBytes, false);
     Read r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        int err = errno;
-        if (err == ELOOP) r.refusal = "it is a link that cannot be followed";
-        else r.unreadable = errorText(err);
-        return r;
+    switch (f.outcome) {
+        case FileRead::Outcome::Read:
+            r.text = std::move(f.text);
+            mode = f.mode;
+            break;
+        case FileRead::Outcome::NotRegular: r.refusal = f.why; break;
+        case FileRead::Outcome::Unreadable: r.unreadable = f.why; break;
+        case FileRead::Outcome::TooLarge:
+            r.problem = f.why;
+            mode = f.mode;
+            break;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        r.unreadable = errorText(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        r.refusal = std::string("it is ") + kindOf(st.st_mode) + ", not a regular file";
-    } else if (static_cast<unsigned long long>(st.st_size) > FileSettings::kMaxBytes) {
-        r.problem = "it is larger than 1 MiB";
-    } else {
-        mode = st.st_mode & 07777;
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                r.unreadable = errorText(errno);
-                break;
-            }
-            if (n == 0) break;
-            r.text.append(buf, static_cast<size_t>(n));
-            // The file may grow while it is read; the cap holds whatever fstat said.
-            if (r.text.size() > FileSettings::kMaxBytes) {
-                r.problem = "it is larger than 1 MiB";
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (!r.problem.empty() || !r.unreadable.empty() || !r.refusal.empty()) r.text.clear();
     return r;
 }
 
