@@ -7,6 +7,7 @@
 #include "game/castle/Upgrades.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
@@ -28,8 +29,8 @@ void Shoot::FireArrow() {
 void Shoot::OilArrow() {
     if (!FireA) OilA = true;
 }
-void Shoot::AddFireArrow() { fireArrow += 1; }
-void Shoot::AddOilArrow() { oilArrow += 1; }
+void Shoot::AddFireArrow() { fireArrow = addSat(fireArrow, 1); }
+void Shoot::AddOilArrow() { oilArrow = addSat(oilArrow, 1); }
 int Shoot::GetFireArrow() { return fireArrow; }
 int Shoot::GetOilArrow() { return oilArrow; }
 void Shoot::reset() {

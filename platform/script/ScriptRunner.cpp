@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/core/ReadFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/script/ObjectFields.h"
 #include "platform/ui/PressPoint.h"
@@ -177,14 +178,10 @@ bool holds(const json& found, const std::string& op, const std::vector<ScriptTok
 ScriptRunner::ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err)
     : engine_(engine), dt_(dt), out_(out), err_(err) {}
 
-std::string ScriptRunner::open(const std::string& path, std::ifstream& in) {
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run an empty script and pass.
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    errno = 0;
-    in.open(path);
-    if (!in) return errno ? std::strerror(errno) : "it cannot be opened";
-    return {};
+std::string ScriptRunner::read(const std::string& path, std::string& text) {
+    FileRead f = readRegularFile(path, kMaxScriptBytes);
+    text = std::move(f.text);
+    return f.why;
 }
 
 void ScriptRunner::fail(std::string message, int status) { throw ScriptStop{status, std::move(message)}; }
