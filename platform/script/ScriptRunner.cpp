@@ -199,12 +199,16 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << "bowkeep: " << name << ":" << number << ": " << stop.message << "\n";
             return stop.status;
         }
+        // A quit button ends the run as it ends the game: the lines after it are not run.
+        if (engine_.quitRequested()) break;
     }
     out_.flush();
     return kOk;
 }
 
 void ScriptRunner::frame() {
+    // Once the game has asked to close, no further frame runs.
+    if (engine_.quitRequested()) return;
     if (frameRunner_) frameRunner_();
     else engine_.frame(dt_);
     ++frames_;
