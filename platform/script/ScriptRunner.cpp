@@ -249,6 +249,10 @@ void ScriptRunner::runCommand(const Tokens& t) {
         frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
+    } else if (cmd == "wheel") {
+        // The mouse wheel turned by NOTCHES (positive away from the user) over the point X Y.
+        wantArgs(t, 4, "wheel NOTCHES X Y");
+        engine_.input().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
     } else if (cmd == "key") {
         wantArgs(t, 2, "key NAME");
         engine_.input().keyDown(t[1].text);
