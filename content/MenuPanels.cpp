@@ -1,4 +1,5 @@
 #include "content/CastleScene.h"
+#include "content/Credits.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
 #include "game/flow/HowToPlay.h"
@@ -59,6 +60,7 @@ void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940};
     menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 50},
                  menu::call(options, &Options::ExitOptions), 66);
+    buildCreditsPanel(scene, panel);
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }

@@ -68,6 +68,11 @@ public:
     const Screen& screen() const { return screen_; }
     /// True in the frame a key went down ("escape", "f1", "space", "k", ...).
     bool keyPressed(const std::string& name) const { return keys_.count(name) > 0; }
+    /// Notches the mouse wheel turned this frame: positive away from the user (towards the top
+    /// of a list), negative towards; 0 when it did not turn.
+    float wheel() const { return wheel_; }
+    /// Where the pointer was when the wheel last turned (pixels, origin top left).
+    Vector2 wheelPosition() const { return wheelAt_; }
 
     // Backend side.
     void fingerDown(int fingerId, Vector2 pos);
@@ -79,6 +84,11 @@ public:
     /// Lifts every finger as cancelled (window lost focus).
     void cancelAll();
     void keyDown(const std::string& name) { pendingKeys_.insert(name); }
+    /// The wheel turned by `notches` with the pointer at `pos`; the turns of a frame add up.
+    void wheelTurned(float notches, Vector2 pos) {
+        pendingWheel_ += notches;
+        pendingWheelAt_ = pos;
+    }
     /// Called by the engine at the start of each frame.
     void beginFrame();
 
@@ -92,6 +102,8 @@ private:
     std::vector<Touch> touches_;
     std::vector<Raw> pending_;
     std::set<std::string> keys_, pendingKeys_;
+    float wheel_ = 0, pendingWheel_ = 0;
+    Vector2 wheelAt_, pendingWheelAt_;
     Gyroscope gyro_;
     Screen screen_;
 };

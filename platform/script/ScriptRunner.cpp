@@ -203,12 +203,16 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << "bowkeep: " << name << ":" << number << ": " << stop.message << "\n";
             return stop.status;
         }
+        // A quit button ends the run as it ends the game: the lines after it are not run.
+        if (engine_.quitRequested()) break;
     }
     out_.flush();
     return kOk;
 }
 
 void ScriptRunner::frame() {
+    // Once the game has asked to close, no further frame runs.
+    if (engine_.quitRequested()) return;
     if (frameRunner_) frameRunner_();
     else engine_.frame(dt_);
     ++frames_;
@@ -249,6 +253,10 @@ void ScriptRunner::runCommand(const Tokens& t) {
         frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
+    } else if (cmd == "wheel") {
+        // The mouse wheel turned by NOTCHES (positive away from the user) over the point X Y.
+        wantArgs(t, 4, "wheel NOTCHES X Y");
+        engine_.input().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
     } else if (cmd == "key") {
         wantArgs(t, 2, "key NAME");
         engine_.input().keyDown(t[1].text);
