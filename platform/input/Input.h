@@ -31,6 +31,14 @@ struct Screen {
     bool autorotateToLandscapeLeft = true, autorotateToLandscapeRight = true;
 };
 
+/// What the game asks of a mouse standing in for a finger (the desktop, a computer's browser).
+struct Cursor {
+    /// A click on the scene captures the mouse, whose movement then turns the virtual gyroscope
+    /// (set by the game); false: the mouse is never captured (a captured one is let go) and a
+    /// drag with its button held moves touch 0 as a finger's drag would.
+    bool captureForAiming = true;
+};
+
 /// One frame's snapshot of touches, gyroscope and keys. A backend reports raw events (a finger
 /// went down, moved, went up); beginFrame() turns them into the phases common game engines use: a touch reads
 /// Began in its first frame, Moved or Stationary while held, Ended in the frame it lifts (still
@@ -45,6 +53,8 @@ public:
     const Gyroscope& gyro() const { return gyro_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    Cursor& cursor() { return cursor_; }
+    const Cursor& cursor() const { return cursor_; }
     /// True in the frame a key went down ("escape", "f1", "space", "k", ...).
     bool keyPressed(const std::string& name) const { return keys_.count(name) > 0; }
 
@@ -73,6 +83,7 @@ private:
     std::set<std::string> keys_, pendingKeys_;
     Gyroscope gyro_;
     Screen screen_;
+    Cursor cursor_;
 };
 
 }  // namespace bk
