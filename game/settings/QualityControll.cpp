@@ -1,12 +1,8 @@
 #include "game/settings/QualityControll.h"
 
 #include "game/settings/QualityRules.h"
-<<<<<<< HEAD
-#include "platform/scene/QualitySettings.h"
-=======
 #include "platform/core/Saturating.h"
-#include "platform/render/QualitySettings.h"
->>>>>>> robust
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Time.h"
 

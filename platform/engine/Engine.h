@@ -10,12 +10,13 @@
 
 namespace bk {
 
-/// What a backend draws and plays at the end of a frame: the scene, the clock and the quality
-/// level, to read and never to change.
+/// What a backend draws and plays at the end of a frame: the scene, the clock, the quality level
+/// and the vibrations asked for, to read and never to change.
 struct FrameView {
     const Scene& scene;
     const Time& time;
     const QualitySettings& quality;
+    const Haptics& haptics;
 };
 
 /// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
