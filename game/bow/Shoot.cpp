@@ -188,6 +188,7 @@ void Shoot::inspect(Inspector& in) {
     in.op("GetOilArrow", &Shoot::GetOilArrow, this);
     in.op("reset", &Shoot::reset, this);
     in.op("pausePressed", &Shoot::pausePressed, this);
+    in.op("GetDrawTime", &Shoot::GetDrawTime, this);
 }
 
 }  // namespace bk
