@@ -26,8 +26,6 @@ void GameRun::setUp(const SceneBuilder& build) {
     if (options_.quality >= 0) engine.services().quality.setLevel(options_.quality);
 }
 
-std::string GameRun::openScript(const std::string& path, std::ifstream& in) { return ScriptRunner::open(path, in); }
-
 int GameRun::runScript(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err,
                        std::function<void()> frame, std::function<bool(const std::string&)> screenshot) {
     ScriptRunner runner(*engine_, options_.dt, out, err);

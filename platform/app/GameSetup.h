@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -35,8 +34,6 @@ public:
     /// What the backend drives the game through.
     BackendPort& port() { return port_; }
 
-    /// Opens a script file for runScript(); returns "" or why it cannot be read.
-    static std::string openScript(const std::string& path, std::ifstream& in);
     /// Runs the script lines of `in` (named `name` in messages) against the game; prints to `out`,
     /// reports failures to `err`, and returns the exit status. `frame` runs each frame (the
     /// window also draws and polls), by default a frame of the options' --dt; `screenshot` writes

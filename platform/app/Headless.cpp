@@ -1,5 +1,5 @@
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "platform/app/App.h"
 #include "platform/app/GameSetup.h"
@@ -7,19 +7,15 @@
 namespace bk {
 
 int runHeadless(const AppOptions& options, const SceneBuilder& build) {
-    std::ifstream script;
-    if (!options.script.empty())
-        if (std::string why = GameRun::openScript(options.script, script); !why.empty()) {
-            std::cerr << "bowkeep: cannot read the script " << options.script << ": " << why << "\n";
-            return 2;
-        }
+    // The program reads the script while it checks the flags (scriptText).
+    std::istringstream script(options.scriptText);
 
     GameRun game(options);
     game.setUp(build);
     BackendPort& port = game.port();
 
     int status = 0;
-    if (script.is_open()) {
+    if (!options.script.empty()) {
         status = game.runScript(script, options.script, std::cout, std::cerr);
     } else {
         for (int i = 0; i < options.frames && !port.quitRequested(); ++i) port.frame(options.dt);

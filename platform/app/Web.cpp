@@ -107,6 +107,12 @@ bool WebApp::open() {
     }
     audio_.open();
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
+    // The browser's vibration call (phones): its motor has one strength, so a stronger buzz is a
+    // longer one; a later buzz replaces one still running.
+    presenter_->vibrate = [](const Vibration& v) {
+        const int ms = static_cast<int>(std::lround(std::clamp(v.seconds, 0.0f, 5.0f) * 1000));
+        EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, ms);
+    };
     port_.setPresenter(presenter_.get());
     touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
@@ -123,6 +129,9 @@ bool WebApp::gyroscopeKnown() const {
 void WebApp::startScene() {
     // A touch device that never reported its orientation has no gyroscope to aim with.
     port_.input().gyro().present = !touchDevice_ || input_.hasSensor();
+    // A touch device is a phone or tablet in the hand: vibration is on there unless turned off.
+    // A page cannot close itself: no Quit to offer.
+    port_.describeDevice(touchDevice_, false);
     port_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
     game_.setUp(build_);
@@ -163,6 +172,7 @@ void WebApp::frame() {
     }
     input_.updateGyro(seconds);
     port_.frame(seconds);
+    input_.followCursor();
     flushSettings();
     if (!drawn_) {
         drawn_ = true;

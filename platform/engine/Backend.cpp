@@ -9,7 +9,7 @@ InputFeed BackendPort::input() { return InputFeed(engine_.input()); }
 
 FrameView BackendPort::view() const {
     Services& s = engine_.services();
-    return {engine_.scene(), s.time, s.quality, s.input};
+    return {engine_.scene(), s.time, s.quality, s.haptics, s.input};
 }
 
 Log& BackendPort::log() { return engine_.log(); }
@@ -21,6 +21,11 @@ void BackendPort::flushSettings() {
 }
 
 void BackendPort::frame(float realSeconds) { engine_.frame(realSeconds); }
+
+void BackendPort::describeDevice(bool handheld, bool canQuit) {
+    engine_.services().haptics.handheld = handheld;
+    engine_.services().canQuit = canQuit;
+}
 
 void BackendPort::setPresenter(Presenter* presenter) { engine_.setPresenter(presenter); }
 

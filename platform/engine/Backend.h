@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 
 namespace bk {
@@ -11,12 +12,13 @@ class Settings;
 class Time;
 
 /// What a backend draws and plays at the end of a frame: the scene, the clock, the quality
-/// level and the frame's input, to read and never to change.
+/// level, the vibrations asked for and the frame's input, to read and never to change.
 struct FrameView {
     const Scene& scene;                ///< every object, its components and the UI
     const Time& time;                  ///< the frame's clock (scaled and real)
     const QualitySettings& quality;    ///< the graphics level to draw at
-    const Input& input;                ///< this frame's touches, gyroscope and screen size
+    const Haptics& haptics;            ///< the vibrations asked for this frame
+    const Input& input;                ///< this frame's touches, gyroscope, screen and cursor
 };
 
 /// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
@@ -48,6 +50,9 @@ public:
     void flushSettings();
     /// Runs one frame with this much real time since the last one.
     void frame(float realSeconds);
+    /// What the device is: held in the hand (a phone or tablet, where vibration is on unless the
+    /// player turns it off) and able to close the game itself (a browser page is not).
+    void describeDevice(bool handheld, bool canQuit);
     /// Where frames end: the backend's drawing and sound, or null for none.
     void setPresenter(Presenter* presenter);
     /// The game asked to quit (its Quit button); the backend ends its loop.

@@ -60,7 +60,8 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.input});
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.haptics, services_.input});
+    services_.haptics.presented();
     if (services_.settings) services_.settings->commit();
 }
 

@@ -37,6 +37,7 @@ Time& Component::time() const { return services().time; }
 Random& Component::random() const { return services().random; }
 Log& Component::log() const { return services().log; }
 Input& Component::input() const { return services().input; }
+Haptics& Component::haptics() const { return services().haptics; }
 Settings& Component::settings() const { return *services().settings; }
 AdService& Component::ads() const { return *services().ads; }
 QualitySettings& Component::quality() const { return services().quality; }

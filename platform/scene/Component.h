@@ -14,6 +14,7 @@ class Time;
 class Random;
 class Log;
 class Input;
+class Haptics;
 class Settings;
 class AdService;
 class QualitySettings;
@@ -52,6 +53,7 @@ public:
     Random& random() const;
     Log& log() const;
     Input& input() const;
+    Haptics& haptics() const;
     Settings& settings() const;
     AdService& ads() const;
     QualitySettings& quality() const;

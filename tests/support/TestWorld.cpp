@@ -7,6 +7,7 @@ namespace bk::test {
 TestWorld::TestWorld(uint64_t seed, float dt_, bool withPhysics) : engine(seed), dt(dt_) {
     engine.setSettings(&settings);
     engine.setAds(&ads);
+    engine.setPresenter(&device_);
     if (withPhysics) installPhysics(engine, makeBulletWorld());
 }
 

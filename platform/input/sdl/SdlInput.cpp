@@ -35,6 +35,15 @@ bool SdlInputMapper::handle(const SDL_Event& e, InputFeed& input) {
             if (!relative_) slots_.mouseMove(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), input);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.wheelTurned(notches, relative_ ? relativePos_ : toPixels(static_cast<float>(x), static_cast<float>(y)));
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
