@@ -12,6 +12,7 @@
 
 #include "content/CastleScene.h"
 #include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/rounds/AutoPlayer.h"
 #include "game/rounds/SpawnController.h"
 #include "platform/scene/Scene.h"
@@ -49,7 +50,7 @@ TEST(Soak, TheBotPlaysRoundsAndTheSceneStaysBounded) {
         most = std::max(most, w.scene().objects().size());
         if (spin->activeSelf() && !health->enabled()) {
             health->setEnabled(true);   // as the wheel's extra life does
-            health->Continue();
+            health->gameObject().getComponent<GameOver>()->Continue();
             ++continues;
         }
         if (controller->GetRound() != lastRound) {
