@@ -1,7 +1,7 @@
 #include "content/AttackMarkersHud.h"
 
 #include "content/CastleScene.h"
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 

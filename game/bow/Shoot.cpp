@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/bow/BowStats.h"
 #include "game/bow/DrawRules.h"
 #include "game/bow/Stick.h"
-#include "game/castle/Upgrades.h"
 #include "game/settings/PlayerChoices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
@@ -105,7 +105,8 @@ void Shoot::Release() {
         bowString->play();
     }
     choice::buzz(haptics(), settings(), choice::kReleaseBuzz);
-    Upgrades* upgrades = gameObject().getComponent<Upgrades>();
+    // Upgrades sits on the main camera object, beside Shoot, and keeps the bow's levels.
+    BowStats* upgrades = gameObject().getComponent<BowStats>();
     fireTimer = upgrades ? upgrades->getFireRate() : 0;
 
     // A selection whose stock has run out (reset() keeps the selection) fires a plain arrow and

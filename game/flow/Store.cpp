@@ -2,7 +2,7 @@
 
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/StoreRules.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"

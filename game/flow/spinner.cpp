@@ -5,7 +5,7 @@
 #include "game/flow/GameOver.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/WheelRules.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/scene/Scene.h"

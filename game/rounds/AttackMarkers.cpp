@@ -1,4 +1,4 @@
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
 #include "game/enemies/Navigate.h"
