@@ -152,11 +152,11 @@ void Shoot::showString(bool drawn) {
         const Ref<GameObject>* draw;
         const Ref<GameObject>* loose;
     };
-    const Pair pairs[] = {{"bowDefault", &DrawStringDefault, &LooseStringDefault},
-                          {"bow1", &DrawString, &LooseString},
-                          {"bow2", &DrawStringCrossBow, &LooseStringCrossBow},
-                          {"bow3", &DrawString3, &LooseString3},
-                          {"bowBranch", &DrawStringBranch, &LooseStringBranch}};
+    const Pair pairs[] = {{key::kBowDefault, &DrawStringDefault, &LooseStringDefault},
+                          {key::kBow1, &DrawString, &LooseString},
+                          {key::kBow2, &DrawStringCrossBow, &LooseStringCrossBow},
+                          {key::kBow3, &DrawString3, &LooseString3},
+                          {key::kBowBranch, &DrawStringBranch, &LooseStringBranch}};
     for (const Pair& p : pairs) {
         if (settings().getInt(p.key) != 2) continue;
         setVisible(*p.draw, drawn);
