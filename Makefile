@@ -49,7 +49,9 @@ fuzz-build: setup $(FUZZ)/build.ninja
 fuzz: fuzz-build
 	scripts/fuzz $(FUZZ) seconds $(FUZZ_SECONDS)
 
-play: build
+# Only the game itself: no tests, benchmarks or manual page stand between a fresh clone and play.
+play: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep
 	$(RELEASE)/bowkeep $(ARGS)
 
 test: build asan fuzz-build web
@@ -83,8 +85,12 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
 
-bench: build
-	scripts/bench
+# The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
+# the drawn frame's in a virtual X server.
+bench: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
+	cd $(RELEASE)/bench && for b in bench_*; do \
+	  case $$b in bench_scene_frame) xvfb-run -a -s "-screen 0 1280x720x24" ./$$b ;; *) ./$$b ;; esac || exit 1; done
 
 # The list cmake writes of what it installed is not kept: `sudo make install` would leave it
 # owned by root in the build folder, where later installs (the install test) must write it.

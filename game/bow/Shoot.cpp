@@ -5,6 +5,7 @@
 #include "game/bow/DrawRules.h"
 #include "game/bow/Stick.h"
 #include "game/castle/Upgrades.h"
+#include "game/settings/PlayerChoices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
@@ -103,6 +104,7 @@ void Shoot::Release() {
         bowString->pitch = random().range(0.8f, 1.2f);
         bowString->play();
     }
+    choice::buzz(haptics(), settings(), choice::kReleaseBuzz);
     Upgrades* upgrades = gameObject().getComponent<Upgrades>();
     fireTimer = upgrades ? upgrades->getFireRate() : 0;
 
@@ -186,6 +188,7 @@ void Shoot::inspect(Inspector& in) {
     in.op("GetOilArrow", &Shoot::GetOilArrow, this);
     in.op("reset", &Shoot::reset, this);
     in.op("pausePressed", &Shoot::pausePressed, this);
+    in.op("GetDrawTime", &Shoot::GetDrawTime, this);
 }
 
 }  // namespace bk

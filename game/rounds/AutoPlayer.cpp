@@ -12,7 +12,7 @@
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {

@@ -16,7 +16,7 @@ namespace bk {
 void SpawnController::NewRound() {
     setActive(crossHair, true);
     setActive(EndOfRoundUI, false);
-    if (Camera* cam = mainCamera())
+    if (Camera* cam = Camera::main(scene()))
         if (auto* shoot = cam->gameObject().getComponent<Shoot>()) shoot->setEnabled(true);
     newRound = true;
 }
@@ -28,7 +28,7 @@ int SpawnController::getDifficulty() { return roundDifficulty(round); }
 
 void SpawnController::update() {
     if (!newRound) return;
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     GameObject* camObject = cam ? &cam->gameObject() : nullptr;
     if (round % 2 == 0 && camObject)
         if (auto* chests = camObject->getComponent<ChestSpawner>()) chests->SpawnChest();

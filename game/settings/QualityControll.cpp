@@ -2,7 +2,7 @@
 
 #include "game/settings/QualityRules.h"
 #include "platform/core/Saturating.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Time.h"
 
@@ -20,7 +20,10 @@ void QualityControll::update() {
     if (Timer <= 0) {
         Timer = 1;
         const float mean = FPS / static_cast<float>(total);
-        if (!holdsFrameRate(mean)) {
+        // It lowers the level in effect, whatever set it (the player's choice, its own last step),
+        // and never raises it.
+        quality = services().quality.level();
+        if (!holdsFrameRate(mean) && quality > 0) {
             total = 0;
             services().quality.setLevel(subSat(quality, 1), false);
             // The new interval's sum starts with this frame while its count starts at 0.

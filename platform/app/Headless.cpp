@@ -4,7 +4,7 @@
 
 #include "platform/app/App.h"
 #include "platform/app/GameSetup.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/storage/Settings.h"
 

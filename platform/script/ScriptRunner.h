@@ -30,8 +30,9 @@ public:
     /// `dt` is the real time of every frame the script runs.
     ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err);
 
-    /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation
-    /// or an error; returns one of the exit statuses.
+    /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation,
+    /// an error or the game asking to close (a quit button), which ends the run with kOk;
+    /// returns one of the exit statuses.
     int run(std::istream& in, const std::string& name);
     /// A script is a text of commands; a larger file is refused rather than read into memory.
     static constexpr size_t kMaxScriptBytes = 1 << 20;

@@ -263,4 +263,16 @@ TEST_F(ProgramTest, EscapePausesARound) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The start screen's Quit closes the game in a scripted run too: the run ends there, with success,
+// and no line after it runs (here one that would fail and one that would print).
+TEST_F(ProgramTest, QuitOnTheStartScreenEndsTheScript) {
+    std::string script = file("quit.txt",
+                              "frames 2\nsetting coins\npress StartMenu/StartScreen/QuitButton\n"
+                              "setting coins\nfly away\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0\n");
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
