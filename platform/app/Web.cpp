@@ -131,7 +131,7 @@ void WebApp::startScene() {
     input_.updateGyro(1.0f / 60.0f);
     engine_.services().canQuit = false;   // a page cannot close itself: no Quit to offer
     setUpGame(engine_, options_, services_, build_);
-    // A damaged file may have been moved aside and what could be read saved: keep that too.
+    // A damaged file may have been kept aside and replaced by what could be read: keep both too.
     stored_.clear();
     flushSettings();
     input_.setScene(&engine_.scene(), w_, h_);
