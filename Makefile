@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak kill-test install uninstall deb clean web serve-web serve-web-https test-web
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak soak-long soak-asan kill-test install uninstall deb clean web serve-web serve-web-https test-web
 
 all: build
 
@@ -108,9 +108,17 @@ uninstall:
 deb: build
 	cd $(RELEASE) && cpack
 
-# The bot plays 30 rounds (continuing lost games) under the sanitizer build; `make test` plays 3.
-soak: asan
-	BOWKEEP_SOAK_ROUNDS=30 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The bot plays 300 game minutes in the release build (1/30 s frames): the objects at round starts
+# and the resident memory must stay within 10 % of what they were after the first ten minutes.
+# `make soak-long` plays 600, `make soak-asan` 60 under the sanitizers; `make test` plays 30.
+soak: build
+	BOWKEEP_SOAK_MINUTES=300 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-long: build
+	BOWKEEP_SOAK_MINUTES=600 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-asan: asan
+	BOWKEEP_SOAK_MINUTES=60 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
 # A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,

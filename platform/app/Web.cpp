@@ -135,7 +135,7 @@ void WebApp::startScene() {
     port_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
     game_.setUp(build_);
-    // A damaged file may have been moved aside and what could be read saved: keep that too.
+    // A damaged file may have been kept aside and replaced by what could be read: keep both too.
     stored_.clear();
     flushSettings();
     input_.setScene(&port_.view().scene, w_, h_);
