@@ -15,7 +15,7 @@
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
 #include "game/rounds/UITextEffect.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {

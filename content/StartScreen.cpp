@@ -7,7 +7,7 @@
 #include "game/flow/StartGame.h"
 #include "game/flow/quitButton.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

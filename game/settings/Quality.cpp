@@ -1,7 +1,7 @@
 #include "game/settings/Quality.h"
 
 #include "game/settings/QualityRules.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"

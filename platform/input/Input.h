@@ -52,6 +52,14 @@ struct Screen {
     }
 };
 
+/// What the game asks of a mouse standing in for a finger (the desktop, a computer's browser).
+struct Cursor {
+    /// A click on the scene captures the mouse, whose movement then turns the virtual gyroscope
+    /// (set by the game); false: the mouse is never captured (a captured one is let go) and a
+    /// drag with its button held moves touch 0 as a finger's drag would.
+    bool captureForAiming = true;
+};
+
 /// One frame's snapshot of touches, gyroscope and keys. A backend reports raw events (a finger
 /// went down, moved, went up); beginFrame() turns them into the phases common game engines use: a touch reads
 /// Began in its first frame, Moved or Stationary while held, Ended in the frame it lifts (still
@@ -66,8 +74,15 @@ public:
     const Gyroscope& gyro() const { return gyro_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    Cursor& cursor() { return cursor_; }
+    const Cursor& cursor() const { return cursor_; }
     /// True in the frame a key went down ("escape", "f1", "space", "k", ...).
     bool keyPressed(const std::string& name) const { return keys_.count(name) > 0; }
+    /// Notches the mouse wheel turned this frame: positive away from the user (towards the top
+    /// of a list), negative towards; 0 when it did not turn.
+    float wheel() const { return wheel_; }
+    /// Where the pointer was when the wheel last turned (pixels, origin top left).
+    Vector2 wheelPosition() const { return wheelAt_; }
 
     // Backend side.
     void fingerDown(int fingerId, Vector2 pos);
@@ -79,6 +94,11 @@ public:
     /// Lifts every finger as cancelled (window lost focus).
     void cancelAll();
     void keyDown(const std::string& name) { pendingKeys_.insert(name); }
+    /// The wheel turned by `notches` with the pointer at `pos`; the turns of a frame add up.
+    void wheelTurned(float notches, Vector2 pos) {
+        pendingWheel_ += notches;
+        pendingWheelAt_ = pos;
+    }
     /// Called by the engine at the start of each frame.
     void beginFrame();
 
@@ -92,8 +112,11 @@ private:
     std::vector<Touch> touches_;
     std::vector<Raw> pending_;
     std::set<std::string> keys_, pendingKeys_;
+    float wheel_ = 0, pendingWheel_ = 0;
+    Vector2 wheelAt_, pendingWheelAt_;
     Gyroscope gyro_;
     Screen screen_;
+    Cursor cursor_;
 };
 
 }  // namespace bk

@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -21,6 +22,7 @@ struct Services {
     Random effectsRandom;
     Log log;
     Input input;
+    Haptics haptics;
     QualitySettings quality;
     Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
     AdService* ads = nullptr;       ///< set by the composition root

@@ -7,9 +7,10 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/ReadFile.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ObjectFields.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 
@@ -177,14 +178,10 @@ bool holds(const json& found, const std::string& op, const std::vector<ScriptTok
 ScriptRunner::ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err)
     : engine_(engine), dt_(dt), out_(out), err_(err) {}
 
-std::string ScriptRunner::open(const std::string& path, std::ifstream& in) {
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run an empty script and pass.
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    errno = 0;
-    in.open(path);
-    if (!in) return errno ? std::strerror(errno) : "it cannot be opened";
-    return {};
+std::string ScriptRunner::read(const std::string& path, std::string& text) {
+    FileRead f = readRegularFile(path, kMaxScriptBytes);
+    text = std::move(f.text);
+    return f.why;
 }
 
 void ScriptRunner::fail(std::string message, int status) { throw ScriptStop{status, std::move(message)}; }
@@ -206,12 +203,16 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << "bowkeep: " << name << ":" << number << ": " << stop.message << "\n";
             return stop.status;
         }
+        // A quit button ends the run as it ends the game: the lines after it are not run.
+        if (engine_.quitRequested()) break;
     }
     out_.flush();
     return kOk;
 }
 
 void ScriptRunner::frame() {
+    // Once the game has asked to close, no further frame runs.
+    if (engine_.quitRequested()) return;
     if (frameRunner_) frameRunner_();
     else engine_.frame(dt_);
     ++frames_;
@@ -252,6 +253,10 @@ void ScriptRunner::runCommand(const Tokens& t) {
         frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
+    } else if (cmd == "wheel") {
+        // The mouse wheel turned by NOTCHES (positive away from the user) over the point X Y.
+        wantArgs(t, 4, "wheel NOTCHES X Y");
+        engine_.input().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
     } else if (cmd == "key") {
         wantArgs(t, 2, "key NAME");
         engine_.input().keyDown(t[1].text);

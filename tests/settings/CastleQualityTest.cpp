@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/Components.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"

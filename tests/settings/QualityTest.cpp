@@ -8,7 +8,7 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "platform/render/Components.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
