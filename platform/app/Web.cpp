@@ -151,8 +151,15 @@ void WebApp::updateSize() {
     }
     input_.setPixelRatio(ratio);
     if (started_) input_.setScene(&engine_.scene(), w_, h_);
-    engine_.input().screen().width = w_;
-    engine_.input().screen().height = h_;
+    Screen& screen = engine_.input().screen();
+    screen.width = w_;
+    screen.height = h_;
+    // The page measures the safe area (viewport-fit=cover lets the canvas reach under a notch).
+    auto inset = [ratio](int side) {
+        const double css = EM_ASM_DOUBLE({ return Module.bowkeepSafeInset ? Module.bowkeepSafeInset($0) : 0; }, side);
+        return static_cast<int>(std::lround(std::max(css, 0.0) * ratio));
+    };
+    screen.safeInsets = {inset(0), inset(1), inset(2), inset(3)};
     presenter_->setSize(w_, h_);
 }
 
