@@ -19,6 +19,11 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
         }
 
     Engine engine(options.seed);
+    // Nothing is drawn, but the UI is laid out (and pressed, and read by scripts) for this size.
+    if (options.windowGiven) {
+        engine.input().screen().width = options.width;
+        engine.input().screen().height = options.height;
+    }
     GameServices services;
     setUpGame(engine, options, services, build);
 

@@ -24,9 +24,16 @@ struct Gyroscope {
     Vector3 rotationRateUnbiased;   ///< radians per second about device x, y, z
 };
 
-/// The screen's size and automatic-rotation switches.
+/// How far a screen's notch, rounded corners and system bars reach into each edge, in pixels of
+/// the drawable area; controls stay clear of them. All 0 (the default): the whole screen is usable.
+struct SafeArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// The screen's size, its safe area and automatic-rotation switches.
 struct Screen {
     int width = 720, height = 1280;  ///< pixels of the drawable area
+    SafeArea safeArea;               ///< set by the backend (the web page's insets)
     bool autorotateToPortrait = true, autorotateToPortraitUpsideDown = true;
     bool autorotateToLandscapeLeft = true, autorotateToLandscapeRight = true;
 };
