@@ -65,7 +65,7 @@ void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
         GameObject& card = menu::element(scene, kEntries[i], storeObj, {0.5f, 0.5f}, {260, 280},
                                          {-600.0f + 300.0f * static_cast<float>(i), -230});
         card.getComponent<RectTransform>()->inPortrait(
-            {0.5f, 0.5f}, {280, 290}, i < 3 ? Vector2{-320.0f + 320.0f * static_cast<float>(i), -130} : Vector2{i == 3 ? -160.0f : 160.0f, -460});
+            {0.5f, 0.5f}, {280, 290}, i < 3 ? Vector2{-320.0f + 320.0f * static_cast<float>(i), -170} : Vector2{i == 3 ? -160.0f : 160.0f, -490});
         auto& img = card.addComponent<Image>();
         img.cornerRadius = 22;
         card.addComponent<Button>().addListener(menu::call(store, &Store::BuyBow, i));
