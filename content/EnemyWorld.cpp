@@ -16,7 +16,7 @@
 #include "game/rounds/Spawn.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
@@ -166,8 +166,8 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
 
     if (!refs.canvas) return;
     GameObject& panel = scene.createObject("OptionsPanel", refs.canvas.get());
-    // Entries from the top down: the title, the music volume, the graphics quality; the back
-    // button at the bottom (MenuPanels.cpp) and the panel's size with it.
+    // Entries from the top down: the title, the music volume, the graphics quality; the toggles,
+    // the back button and the panel's size are set with the rest of the panel (MenuPanels.cpp).
     panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {900, 860});
     addImage(panel, {0.12f, 0.09f, 0.07f, 0.92f}).cornerRadius = 24;
     GameObject& title = scene.createObject("Title", &panel);
@@ -177,11 +177,11 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
     tt.font = FontFace::Title;
     tt.fontSize = 84;
     GameObject& label = scene.createObject("VolumeLabel", &panel);
-    label.addComponent<RectTransform>().place({0.5f, 1}, {760, 70}, {0, -170});
+    label.addComponent<RectTransform>().place({0.5f, 1}, {760, 70}, {-420, -190}).inPortrait({0.5f, 1}, {760, 70}, {0, -170});
     label.addComponent<Text>().text = "Music volume";
     GameObject& slider = scene.createObject("VolumeSlider", &panel);
     // Tall enough for a fingertip on a phone.
-    slider.addComponent<RectTransform>().place({0.5f, 1}, {700, 120}, {0, -250}).inPortrait({0.5f, 1}, {700, 140}, {0, -250});
+    slider.addComponent<RectTransform>().place({0.5f, 1}, {700, 120}, {-420, -270}).inPortrait({0.5f, 1}, {700, 140}, {0, -250});
     auto& sl = slider.addComponent<Slider>();
     slider.addComponent<SetVolumeSliderPos>();
     Ref<MusicPlayer> player(&mp);

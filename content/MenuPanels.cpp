@@ -1,10 +1,11 @@
 #include "content/CastleScene.h"
+#include "content/Credits.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
 #include "game/flow/HowToPlay.h"
 #include "game/flow/Options.h"
 #include "game/flow/Pause.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -51,16 +52,58 @@ void buildHowToPlay(Scene& scene, FlowRefs& flow) {
         b->getComponent<Button>()->addListener(menu::call(how, &HowToPlay::EnterHowToPlay));
 }
 
+/// A toggle of the options panel, the `row`-th from the top of the toggles: a wooden button with
+/// its name on the left and, when it has one, its state ("On", "Off") on the right. Returns the
+/// text that shows the state.
+GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, int row,
+                   std::function<void()> onPress) {
+    const auto r = static_cast<float>(row);
+    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 1}, {700, 120}, {420, -190 - 150 * r}, std::move(onPress));
+    b.getComponent<RectTransform>()->inPortrait({0.5f, 1}, {700, 140}, {0, -690 - 170 * r});
+    GameObject& l = scene.createObject("Label", &b);
+    l.addComponent<RectTransform>().stretch(8);
+    auto& t = l.addComponent<Text>();
+    t.text = label;
+    t.fontSize = 56;
+    t.font = FontFace::Title;
+    if (!withState) return l;
+    t.align = TextAlign::Left;
+    l.getComponent<RectTransform>()->place({0, 0.5f}, {440, 110}, {36, 0});   // clear of the state
+    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 110}, {-36, 0}, FontFace::Title);
+    state.align = TextAlign::Right;
+    state.color = menu::kGold;
+    return state.gameObject();
+}
+
+/// The aim, vibration and reduce-motion toggles, one above the other.
+void buildToggles(Scene& scene, GameObject& panel, Options& options) {
+    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 0, menu::call(options, &Options::ToggleAim));
+    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 1,
+                                    menu::call(options, &Options::ToggleVibration));
+    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 2,
+                                       menu::call(options, &Options::ToggleReduceMotion));
+}
+
 void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     if (!refs.options) return;
     GameObject& panel = *refs.options;
     auto& options = panel.addComponent<Options>();
     options.startScreen = flow.startScreen;
     options.optionsObj = &panel;
-    // Upright there is room below the graphics quality.
-    if (auto* rt = panel.getComponent<RectTransform>()) rt->inPortrait({0.5f, 0.5f}, {900, 1000});
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 140}, {0, 30},
-                 menu::call(options, &Options::ExitOptions), 66);
+    // On its side two columns: the volume and the graphics quality on the left, the toggles on
+    // the right; upright one column. The back and credits buttons side by side at the bottom.
+    if (auto* rt = panel.getComponent<RectTransform>()) {
+        rt->sizeDelta = {1700, 860};
+        rt->inPortrait({0.5f, 0.5f}, {900, 1500});
+    }
+    buildToggles(scene, panel, options);
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 130}, {-190, 30},
+                 menu::call(options, &Options::ExitOptions), 66)
+        .getComponent<RectTransform>()
+        ->inPortrait({0.5f, 0}, {340, 140}, {-190, 30});
+    buildCreditsPanel(scene, panel);
+    if (GameObject* credits = panel.find("CreditsButton"))
+        credits->getComponent<RectTransform>()->place({0.5f, 0}, {340, 130}, {190, 30}).inPortrait({0.5f, 0}, {340, 140}, {190, 30});
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }

@@ -5,8 +5,8 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "game/settings/QualityRules.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/QualitySettings.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
@@ -39,7 +39,7 @@ void buildQualitySelector(Engine& engine, CastleRefs& refs) {
     GameObject* panel = refs.options.get();
     if (!panel) return;
     // Below the music volume; the buttons greyed at the end of the levels.
-    GameObject& selector = menu::element(scene, "QualitySelector", *panel, {0.5f, 1}, {760, 230}, {0, -400});
+    GameObject& selector = menu::element(scene, "QualitySelector", *panel, {0.5f, 1}, {760, 230}, {-420, -430});
     selector.getComponent<RectTransform>()->inPortrait({0.5f, 1}, {760, 230}, {0, -420});
     menu::text(scene, "QualityTitle", selector, "Graphics quality", 48, {0.5f, 1}, {760, 70}, {0, 0});
     GameObject& row = menu::element(scene, "QualityRow", selector, {0.5f, 0}, {760, 150}, {0, 0});

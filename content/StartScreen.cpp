@@ -7,7 +7,7 @@
 #include "game/flow/StartGame.h"
 #include "game/flow/quitButton.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -73,15 +73,22 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
                  menu::call(game, &StartGame::ButtonPress), 96)
         .getComponent<RectTransform>()
         ->inPortrait({0.5f, 0.5f}, {560, 160}, {0, -170});
+    // A platform that cannot close the game (a browser page) offers no Quit: the row centres the
+    // three buttons left, and upright the third stands alone under the first two.
     const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
     const char* labels[4] = {"Store", "How to play", "Options", "Quit"};
-    for (int i = 0; i < 4; ++i)
-        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {300, 140}, {-510.0f + 340.0f * static_cast<float>(i), -360},
-                     nullptr, 56)
+    const int shown = engine.services().canQuit ? 4 : 3;
+    for (int i = 0; i < shown; ++i) {
+        const float x = i == 2 && shown == 3 ? 0.0f : i % 2 == 0 ? -225.0f : 225.0f;
+        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {300, 140},
+                     {-170.0f * static_cast<float>(shown - 1) + 340.0f * static_cast<float>(i), -360}, nullptr, 56)
             .getComponent<RectTransform>()
-            ->inPortrait({0.5f, 0.5f}, {420, 150}, {i % 2 == 0 ? -225.0f : 225.0f, i < 2 ? -400.0f : -580.0f});
-    auto& quitter = screen.find("QuitButton")->addComponent<quitButton>();
-    screen.find("QuitButton")->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));
+            ->inPortrait({0.5f, 0.5f}, {420, 150}, {x, i < 2 ? -400.0f : -580.0f});
+    }
+    if (GameObject* quit = screen.find("QuitButton")) {
+        auto& quitter = quit->addComponent<quitButton>();
+        quit->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));
+    }
 
     // The equipped bow, turned to show its side, above the start button.
     GameObject& stage = displayStage(scene, "BowDisplay", screen, {0, -1000, 0}, kDisplayLayer, 30);

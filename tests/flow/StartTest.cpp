@@ -7,6 +7,7 @@
 #include "game/flow/StartCamMovement.h"
 #include "game/flow/StartGame.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
 #include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
@@ -137,6 +138,37 @@ TEST_F(StartTest, GameStartWithNoWallsTouchesNone) {
     game->GameStart();
     EXPECT_FLOAT_EQ(wall->health, 15);
     EXPECT_TRUE(find("Canvas/Crosshair")->activeSelf());
+}
+
+TEST(StartScreenRow, QuitIsOfferedOnlyWhereTheGameCanClose) {
+    for (bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit);
+        test::TestWorld w;
+        w.engine.services().canQuit = canQuit;
+        w.buildCastle();
+        w.frame();
+        const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
+        // On its side buttons 340 apart, the row centred on the screen; upright two by two, a
+        // third alone in the middle of the second row.
+        const float fourAt[4] = {-510, -170, 170, 510}, threeAt[3] = {-340, 0, 340};
+        const Vector2 fourUpright[4] = {{-225, -400}, {225, -400}, {-225, -580}, {225, -580}};
+        const Vector2 threeUpright[3] = {{-225, -400}, {225, -400}, {0, -580}};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* b = w.scene().findPath(std::string("StartMenu/StartScreen/") + row[i]);
+            if (!canQuit && i == 3) {
+                EXPECT_FALSE(b);
+                continue;
+            }
+            ASSERT_TRUE(b) << row[i];
+            const RectTransform* rt = b->getComponent<RectTransform>();
+            EXPECT_FLOAT_EQ(rt->anchoredPosition.x, canQuit ? fourAt[i] : threeAt[i]) << row[i];
+            ASSERT_TRUE(rt->portrait) << row[i];
+            EXPECT_EQ(rt->portrait->anchoredPosition, canQuit ? fourUpright[i] : threeUpright[i]) << row[i];
+        }
+        if (!canQuit) continue;
+        ASSERT_TRUE(w.press("StartMenu/StartScreen/QuitButton"));
+        EXPECT_TRUE(w.engine.services().quitRequested);
+    }
 }
 
 }  // namespace

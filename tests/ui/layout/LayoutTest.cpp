@@ -1,6 +1,6 @@
 // Every screen of the game laid out at the sizes players hold it: phones upright and on their side,
 // a tablet, desktop windows. A walk through one game and a second one (start, store, how to play,
-// options, a round with both special arrows, pause, end of round, the wheel with and without an
+// options, credits, a round with both special arrows, pause, end of round, the wheel with and without an
 // advert, the advert card, the end screen) stops at each screen and checks, at every size, that
 // what is shown stays in the window's safe area, that no two shown elements overlap unless one
 // holds the other or the pair is meant to, and on phones that every touch target is at least
@@ -22,6 +22,7 @@
 #include "platform/ads/OfflineAds.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/ObjectFields.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
@@ -32,7 +33,7 @@ namespace {
 struct ScreenSize {
     int w, h;
     bool phone;
-    SafeArea insets{};
+    SafeInsets insets{};
 };
 
 // The safe areas are those of a notched phone: the notch and the home bar upright, the notch at one
@@ -68,6 +69,12 @@ bool intended(const Shown& a, const Shown& b) {
     return false;
 }
 
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 bool holds(const GameObject& outer, const GameObject& inner) {
     for (const GameObject* p = inner.parent(); p; p = p->parent())
         if (p == &outer) return true;
@@ -101,7 +108,7 @@ protected:
     void walkSize() {
         w.input().screen().width = 390;
         w.input().screen().height = 844;
-        w.input().screen().safeArea = {};
+        w.input().screen().safeInsets = {};
     }
 
     /// What a player sees, in drawing order: elements drawn under a full-screen backdrop (a
@@ -115,13 +122,14 @@ protected:
         });
         std::vector<Shown> out;
         const float sw = static_cast<float>(s.w), sh = static_cast<float>(s.h);
-        std::function<void(GameObject&)> walk = [&](GameObject& g) {
+        // A scroll area shows only what lies within it; what is scrolled out of it is not seen.
+        std::function<void(GameObject&, Rect)> walk = [&](GameObject& g, Rect clip) {
             if (g.isDestroyed() || !g.activeSelf()) return;
             // Floating texts drift away from their counters within a second; they are placed apart
             // by their own rules.
             if (g.getComponent<UITextEffect>()) return;
             if (g.getComponent<RectTransform>()) {
-                const Rect r = UiSystem::screenRectOf(g, sw, sh);
+                const Rect r = intersect(UiSystem::screenRectOf(g, sw, sh), clip);
                 const Text* text = g.getComponent<Text>();
                 const Image* image = g.getComponent<Image>();
                 const Button* button = g.getComponent<Button>();
@@ -136,9 +144,10 @@ protected:
                     out.push_back({&g, objectPath(g), r, target});
                 }
             }
-            for (GameObject* c : g.children()) walk(*c);
+            if (g.getComponent<ScrollArea>()) clip = intersect(clip, UiSystem::screenRectOf(g, sw, sh));
+            for (GameObject* c : g.children()) walk(*c, clip);
         };
-        for (GameObject* c : canvases) walk(*c);
+        for (GameObject* c : canvases) walk(*c, Rect{0, 0, sw, sh});
         return out;
     }
 
@@ -149,7 +158,7 @@ protected:
             Screen& scr = w.input().screen();
             scr.width = s.w;
             scr.height = s.h;
-            scr.safeArea = s.insets;
+            scr.safeInsets = s.insets;
             std::ostringstream at;
             at << screen << " at " << s.w << "x" << s.h << (s.insets.top + s.insets.left + s.insets.bottom > 0 ? " (notched)" : "")
                << ": ";
@@ -217,6 +226,9 @@ TEST_F(LayoutTest, EveryScreenFitsEverySize) {
     press("Screens/HowToPlay/BackButton");
     press("StartMenu/StartScreen/OptionsButton");
     check("options");
+    press("Canvas/OptionsPanel/CreditsButton");
+    check("credits");
+    press("Canvas/CreditsPanel/BackButton");
     press("Canvas/OptionsPanel/BackButton");
 
     ASSERT_TRUE(w.startGame());
