@@ -52,7 +52,7 @@ void buildHowToPlay(Scene& scene, FlowRefs& flow) {
 /// one, its state ("On", "Off") on the right. Returns the text that shows the state.
 GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, float y,
                    std::function<void()> onPress) {
-    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 110}, {0, y}, std::move(onPress));
+    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 100}, {0, y}, std::move(onPress));
     GameObject& l = scene.createObject("Label", &b);
     l.addComponent<RectTransform>().stretch(8);
     auto& t = l.addComponent<Text>();
@@ -61,20 +61,21 @@ GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char
     t.font = FontFace::Title;
     if (!withState) return l;
     t.align = TextAlign::Left;
-    l.getComponent<RectTransform>()->stretch(36);
-    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 110}, {-36, 0}, FontFace::Title);
+    l.getComponent<RectTransform>()->sizeDelta.x = -72;   // clear of the rounded ends
+    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 100}, {-36, 0}, FontFace::Title);
     state.align = TextAlign::Right;
     state.color = menu::kGold;
     return state.gameObject();
 }
 
-/// The aim, vibration and reduce-motion toggles, one above the other over the back button.
+/// The aim, vibration and reduce-motion toggles, one above the other over the back button (y: the
+/// bottom edge's height above the panel's bottom, canvas units).
 void buildToggles(Scene& scene, GameObject& panel, Options& options) {
-    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 460,
+    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 370,
                               menu::call(options, &Options::ToggleAim));
-    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 330,
+    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 257,
                                     menu::call(options, &Options::ToggleVibration));
-    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 200,
+    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 144,
                                        menu::call(options, &Options::ToggleReduceMotion));
 }
 
@@ -84,16 +85,19 @@ void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     auto& options = panel.addComponent<Options>();
     options.startScreen = flow.startScreen;
     options.optionsObj = &panel;
-    // Taller than the slider needs: below the slider go the graphics quality's label and buttons,
-    // then the three toggles above the back button. What sits round the panel's middle moves up by
-    // half the toggles' height, keeping its place under the title.
-    constexpr float kTogglesHeight = 380;
-    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940 + kTogglesHeight};
-    for (GameObject* c : panel.children())
-        if (auto* rt = c->getComponent<RectTransform>(); rt && rt->anchorMin == Vector2{0.5f, 0.5f})
-            rt->anchoredPosition.y += kTogglesHeight / 2;
+    // From the top: the title, the music volume, the graphics quality, the three toggles and the
+    // back button, packed to fit a landscape phone's screen (1080 canvas units high) too.
+    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 1060};
+    const auto moveTo = [&panel](const char* name, float y) {
+        if (GameObject* g = panel.find(name))
+            if (auto* rt = g->getComponent<RectTransform>()) rt->anchoredPosition.y = y;
+    };
+    moveTo("Title", -30);
+    moveTo("VolumeLabel", 330);
+    moveTo("VolumeSlider", 245);
+    moveTo("QualitySelector", 60);
     buildToggles(scene, panel, options);
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 50},
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 110}, {0, 20},
                  menu::call(options, &Options::ExitOptions), 66);
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
