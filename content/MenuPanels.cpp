@@ -1,10 +1,11 @@
 #include "content/CastleScene.h"
+#include "content/Credits.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
 #include "game/flow/HowToPlay.h"
 #include "game/flow/Options.h"
 #include "game/flow/Pause.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -99,6 +100,7 @@ void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     buildToggles(scene, panel, options);
     menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 110}, {0, 20},
                  menu::call(options, &Options::ExitOptions), 66);
+    buildCreditsPanel(scene, panel);
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }

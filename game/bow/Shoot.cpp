@@ -8,6 +8,7 @@
 #include "game/settings/PlayerChoices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
@@ -29,8 +30,8 @@ void Shoot::FireArrow() {
 void Shoot::OilArrow() {
     if (!FireA) OilA = true;
 }
-void Shoot::AddFireArrow() { fireArrow += 1; }
-void Shoot::AddOilArrow() { oilArrow += 1; }
+void Shoot::AddFireArrow() { fireArrow = addSat(fireArrow, 1); }
+void Shoot::AddOilArrow() { oilArrow = addSat(oilArrow, 1); }
 int Shoot::GetFireArrow() { return fireArrow; }
 int Shoot::GetOilArrow() { return oilArrow; }
 void Shoot::reset() {
@@ -187,6 +188,7 @@ void Shoot::inspect(Inspector& in) {
     in.op("GetOilArrow", &Shoot::GetOilArrow, this);
     in.op("reset", &Shoot::reset, this);
     in.op("pausePressed", &Shoot::pausePressed, this);
+    in.op("GetDrawTime", &Shoot::GetDrawTime, this);
 }
 
 }  // namespace bk

@@ -29,7 +29,7 @@ void setRoundOverEnabled(const Ref<GameObject>& cam, bool e) {
 void CastleHealth::Damage(float d) {
     if (healthBar && healthBar->parent()) healthBar->parent()->setActive(true);
     health -= d;
-    if (Camera* cam = mainCamera())
+    if (Camera* cam = Camera::main(scene()))
         if (auto* shake = cam->gameObject().getComponent<CameraAdjustments>()) shake->ScreenShake();
     choice::buzz(haptics(), settings(), choice::kTowerHitBuzz);
     if (!healthBar) return;

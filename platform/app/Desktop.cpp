@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/ads/AdService.h"
@@ -147,11 +148,8 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
 }
 
 int DesktopApp::runScript() {
-    std::ifstream in;
-    if (std::string why = ScriptRunner::open(options_.script, in); !why.empty()) {
-        std::fprintf(stderr, "bowkeep: cannot read the script %s: %s\n", options_.script.c_str(), why.c_str());
-        return 2;
-    }
+    // The program reads the script while it checks the flags (scriptText).
+    std::istringstream in(options_.scriptText);
     ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
     bool drawn = false;
     // The picture of a frame stays in the back buffer until the next frame begins, so a

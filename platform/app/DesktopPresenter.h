@@ -3,7 +3,7 @@
 
 #include "platform/audio/openal/AlAudio.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

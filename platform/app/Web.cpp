@@ -20,7 +20,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace bk {
@@ -129,6 +129,7 @@ void WebApp::startScene() {
     engine_.services().haptics.handheld = touchDevice_;
     engine_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
+    engine_.services().canQuit = false;   // a page cannot close itself: no Quit to offer
     setUpGame(engine_, options_, services_, build_);
     // A damaged file may have been moved aside and what could be read saved: keep that too.
     stored_.clear();

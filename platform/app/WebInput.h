@@ -46,6 +46,7 @@ private:
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* e, void* self);
     /// A browser's key name ("ArrowLeft", " ", "F11", "o") as the engine's ("left", "space", ...).
     static std::string keyName(const char* key);
     int slot(long id, bool create);

@@ -1,6 +1,5 @@
 #include "platform/scene/Component.h"
 
-#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -44,7 +43,5 @@ AdService& Component::ads() const { return *services().ads; }
 QualitySettings& Component::quality() const { return services().quality; }
 PhysicsWorld& Component::physics() const { return *services().physics; }
 void Component::quit() const { services().quitRequested = true; }
-
-Camera* Component::mainCamera() const { return Camera::main(scene()); }
 
 }  // namespace bk

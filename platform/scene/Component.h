@@ -17,7 +17,6 @@ class Input;
 class Haptics;
 class Settings;
 class AdService;
-class Camera;
 class QualitySettings;
 struct Services;
 class PhysicsWorld;
@@ -60,8 +59,6 @@ public:
     QualitySettings& quality() const;
     /// The physics world; only valid when one is installed.
     PhysicsWorld& physics() const;
-    /// The first active, enabled camera on an object tagged "MainCamera"; null if none.
-    Camera* mainCamera() const;
     /// Asks the application to quit after this frame.
     void quit() const;
 

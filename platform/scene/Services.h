@@ -3,7 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -29,6 +29,9 @@ struct Services {
     Scene* scene = nullptr;
     PhysicsWorld* physics = nullptr;  ///< set when a physics world is installed
     bool quitRequested = false;
+    /// The platform can close the application; set by the composition root (a browser page
+    /// cannot close itself, so the web backend clears it before the scene is built).
+    bool canQuit = true;
 };
 
 }  // namespace bk

@@ -1,6 +1,6 @@
 #include "tests/support/TestWorld.h"
 
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 
 namespace bk::test {
 

@@ -5,7 +5,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Settings.h"
 
 namespace bk {

@@ -1,4 +1,4 @@
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cassert>
 
@@ -36,7 +36,7 @@ void Engine::frame(float realSeconds) {
 
     ui_.process(scene, services_.input);
 
-    if (physics_) physics_->simulate(*this);
+    if (physics_) physics_->simulate(services_);
 
     // Start hooks, in creation order; a start hook may instantiate more objects, whose starts run
     // here too.
