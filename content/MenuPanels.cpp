@@ -53,7 +53,7 @@ void buildHowToPlay(Scene& scene, FlowRefs& flow) {
 /// one, its state ("On", "Off") on the right. Returns the text that shows the state.
 GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, float y,
                    std::function<void()> onPress) {
-    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 100}, {0, y}, std::move(onPress));
+    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 90}, {0, y}, std::move(onPress));
     GameObject& l = scene.createObject("Label", &b);
     l.addComponent<RectTransform>().stretch(8);
     auto& t = l.addComponent<Text>();
@@ -63,7 +63,7 @@ GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char
     if (!withState) return l;
     t.align = TextAlign::Left;
     l.getComponent<RectTransform>()->sizeDelta.x = -72;   // clear of the rounded ends
-    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 100}, {-36, 0}, FontFace::Title);
+    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 90}, {-36, 0}, FontFace::Title);
     state.align = TextAlign::Right;
     state.color = menu::kGold;
     return state.gameObject();
@@ -72,11 +72,11 @@ GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char
 /// The aim, vibration and reduce-motion toggles, one above the other over the back button (y: the
 /// bottom edge's height above the panel's bottom, canvas units).
 void buildToggles(Scene& scene, GameObject& panel, Options& options) {
-    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 370,
+    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 335,
                               menu::call(options, &Options::ToggleAim));
-    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 257,
+    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 235,
                                     menu::call(options, &Options::ToggleVibration));
-    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 144,
+    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 135,
                                        menu::call(options, &Options::ToggleReduceMotion));
 }
 
@@ -86,21 +86,24 @@ void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     auto& options = panel.addComponent<Options>();
     options.startScreen = flow.startScreen;
     options.optionsObj = &panel;
-    // From the top: the title, the music volume, the graphics quality, the three toggles and the
-    // back button, packed to fit a landscape phone's screen (1080 canvas units high) too.
-    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 1060};
+    // From the top: the title, the music volume, the graphics quality, the three toggles, the back
+    // and credits buttons, packed as close as they go for a landscape phone's short screen.
+    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 920};
     const auto moveTo = [&panel](const char* name, float y) {
         if (GameObject* g = panel.find(name))
             if (auto* rt = g->getComponent<RectTransform>()) rt->anchoredPosition.y = y;
     };
-    moveTo("Title", -30);
-    moveTo("VolumeLabel", 330);
-    moveTo("VolumeSlider", 245);
-    moveTo("QualitySelector", 60);
+    moveTo("Title", -15);
+    moveTo("VolumeLabel", 285);
+    moveTo("VolumeSlider", 215);
+    moveTo("QualitySelector", 80);
     buildToggles(scene, panel, options);
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 110}, {0, 20},
+    // Back and Credits side by side at the bottom.
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {300, 100}, {-170, 20},
                  menu::call(options, &Options::ExitOptions), 66);
     buildCreditsPanel(scene, panel);
+    if (GameObject* credits = panel.find("CreditsButton"))
+        if (auto* rt = credits->getComponent<RectTransform>()) rt->place({0.5f, 0}, {300, 100}, {170, 20});
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }
