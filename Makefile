@@ -81,9 +81,11 @@ serve-web-https: web
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 	cd tests/web && npm ci --no-audit --no-fund
 
-# The browser test drives build/web in headless Chromium and compares with the desktop program.
+# The browser test drives build/web in headless Chromium and compares with the desktop program;
+# the drag test plays a round aiming by dragging on a phone whose sensors stay silent.
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
+	node tests/web/drag-test.mjs $(WEB) build/web-test
 
 # The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
 # the drawn frame's in a virtual X server.
