@@ -17,7 +17,7 @@ public:
     std::vector<Ref<GameObject>> targets;   ///< the wall sections and the tower the enemies go for (scene)
     Ref<GameObject> marker;                 ///< a UI image under this object's canvas (scene)
     Ref<GameObject> pointer;                ///< a child of the marker moved to its side towards the enemy (scene; may be unset)
-    float edgeMargin = 110;                 ///< canvas units between the marker's centre and the screen's edge
+    float edgeMargin = 150;                 ///< canvas units between the marker's centre and the screen's edge (clear of the bottom line of text)
     float pointerDistance = 48;             ///< canvas units from the marker's centre to the pointer's
     float switchMargin = 10;                ///< world units another enemy must be nearer a target to be shown instead
     float fadeTime = 0.25f;                 ///< seconds to fade in or out

@@ -39,16 +39,16 @@ protected:
 };
 
 TEST_F(EnemyMarkerScene, PointsTowardsAnEnemyBehindLeftAndRight) {
-    // 110 in from the edge on that side; beside the tower, below the eyes of a view 30° down,
+    // 150 in from the edge on that side; beside the tower, below the eyes of a view 30° down,
     // so in the lower half.
     const struct {
         Vector3 at;
         float x, yMin, yMax;
         const char* what;
     } cases[] = {
-        {{0, 1, -90}, 0, -851, -849, "behind: the bottom edge"},
-        {{-90, 1, 0}, -430, -850, -50, "left"},
-        {{90, 1, 0}, 430, -850, -50, "right"},
+        {{0, 1, -90}, 0, -811, -809, "behind: the bottom edge"},
+        {{-90, 1, 0}, -390, -810, -50, "left"},
+        {{90, 1, 0}, 390, -810, -50, "right"},
     };
     for (const auto& c : cases) {
         GameObject& e = enemy(c.at);
@@ -72,7 +72,7 @@ TEST_F(EnemyMarkerScene, OneMarkerForTheEnemyNearestAWallOutOfView) {
     w.frames(2);
     auto* em = w.scene().find("Canvas/EnemyMarker")->getComponent<EnemyMarker>();
     EXPECT_EQ(em->shown(), &right);
-    EXPECT_NEAR(place().x, 430, 1);
+    EXPECT_NEAR(place().x, 390, 1);
     // One a little nearer does not take the marker over; one clearly nearer does.
     enemy({-75, 1, 0});           // 25 from its section
     w.frames(2);
@@ -80,7 +80,7 @@ TEST_F(EnemyMarkerScene, OneMarkerForTheEnemyNearestAWallOutOfView) {
     GameObject& close = enemy({-58, 1, 0});   // 8 from it
     w.frames(2);
     EXPECT_EQ(em->shown(), &close);
-    EXPECT_NEAR(place().x, -430, 1);
+    EXPECT_NEAR(place().x, -390, 1);
 }
 
 TEST_F(EnemyMarkerScene, NothingWhileEveryLiveEnemyIsInView) {
