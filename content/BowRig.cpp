@@ -6,6 +6,7 @@
 #include "game/aiming/CamRot.h"
 #include "game/aiming/CamVertRotate.h"
 #include "game/aiming/CameraAdjustments.h"
+#include "game/aiming/DragAim.h"
 #include "game/aiming/GyroCheck.h"
 #include "game/aiming/SecondCam.h"
 #include "game/bow/BowArrowNoRotate.h"
@@ -19,7 +20,7 @@
 #include "game/flow/BowSelectDisplay.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -113,6 +114,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     auto& camRot = rig.addComponent<CamRot>();
     camRot.rotVert = &vert;
     camRot.rotHorz = &horz;
+    // Where the player aims by dragging, the finger that draws turns the rig instead.
+    rig.addComponent<DragAim>();
 
     GameObject& cam = scene.createObject("Main Camera", &rig);
     cam.setTag("MainCamera");
@@ -237,7 +240,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     shoot.fireArrowButton = &fire;
     shoot.oilArrowButton = &oil;
 
-    // Seen only on a device that cannot aim: GyroCheck removes it where there is a gyroscope.
+    // Seen only on a device without a gyroscope: GyroCheck removes it where there is one, and
+    // says there how to aim.
     GameObject& notice = scene.createObject("NoGyroscope", &canvas);
     notice.addComponent<RectTransform>().place({0.5f, 1}, {900, 220}, {0, -190});
     auto& panel = notice.addComponent<Image>();
@@ -247,9 +251,9 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     GameObject& noticeText = scene.createObject("Text", &notice);
     noticeText.addComponent<RectTransform>().stretch(20);
     auto& nt = noticeText.addComponent<Text>();
-    nt.text = "This device has no gyroscope: the view cannot be aimed.";
+    nt.text = GyroCheck::kDragText;
     nt.fontSize = 44;
-    notice.addComponent<GyroCheck>();
+    notice.addComponent<GyroCheck>().noticeText = &noticeText;
 
     refs.aimRig = &rig;
     refs.mainCamera = &cam;

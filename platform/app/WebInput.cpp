@@ -23,6 +23,7 @@ WebInput::WebInput(const char* canvas, Input& input) : canvas_(canvas), input_(i
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     virtual_.applyTo(input_.gyro());
 }
@@ -76,7 +77,9 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (e->button != 0) return EM_FALSE;
             // A click on the scene (not on a button) captures the mouse for aiming and only captures.
-            if (!locked && in.scene_ && !in.sensor_ && !overUi(*in.scene_, p, in.w_, in.h_)) {
+            // While the game aims by dragging the mouse stays a finger and is never captured.
+            if (!locked && in.scene_ && !in.sensor_ && in.input_.cursor().captureForAiming &&
+                !overUi(*in.scene_, p, in.w_, in.h_)) {
                 emscripten_request_pointerlock(in.canvas_, EM_FALSE);
                 return EM_TRUE;
             }
@@ -99,6 +102,18 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
             }
             return EM_FALSE;
     }
+}
+
+EM_BOOL WebInput::onWheel(int, const EmscriptenWheelEvent* e, void* self) {
+    auto& in = *static_cast<WebInput*>(self);
+    // The browser counts pixels, lines or pages, positive down the page; the engine counts
+    // notches of about three lines (100 pixels), positive up.
+    double notches = e->deltaMode == DOM_DELTA_PIXEL ? e->deltaY / 100.0
+                     : e->deltaMode == DOM_DELTA_LINE ? e->deltaY / 3.0
+                                                      : e->deltaY * 3.0;
+    Vector2 p{static_cast<float>(e->mouse.targetX * in.ratio_), static_cast<float>(e->mouse.targetY * in.ratio_)};
+    in.input_.wheelTurned(static_cast<float>(-notches), p);
+    return EM_TRUE;   // the page itself does not scroll
 }
 
 std::string WebInput::keyName(const char* key) {
@@ -149,6 +164,10 @@ void WebInput::updateGyro(float seconds) {
     virtual_.turn(turn.x, turn.y, seconds);
     virtual_.applyTo(g);
     g.present = present;  // the app decides whether a touch device without sensors has one
+}
+
+void WebInput::followCursor() {
+    if (!input_.cursor().captureForAiming && pointerLocked()) emscripten_exit_pointerlock();
 }
 
 void WebInput::cancelAll() {

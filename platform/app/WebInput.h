@@ -33,6 +33,8 @@ public:
     void updateGyro(float seconds);
     /// Lifts every finger (the page was hidden).
     void cancelAll();
+    /// Lets a captured mouse go once the game no longer wants it captured (it aims by dragging).
+    void followCursor();
 
     bool hadTouch() const { return firstTouchMs_ >= 0; }
     /// Milliseconds (emscripten_get_now) of the first touch, -1 before it.
@@ -44,6 +46,7 @@ private:
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* e, void* self);
     /// A browser's key name ("ArrowLeft", " ", "F11", "o") as the engine's ("left", "space", ...).
     static std::string keyName(const char* key);
     int slot(long id, bool create);

@@ -58,6 +58,15 @@ bool SdlInputMapper::handle(const SDL_Event& e, Input& input) {
                 input.fingerMove(0, toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.wheelTurned(notches, relative_ ? relativePos_ : toPixels(static_cast<float>(x), static_cast<float>(y)));
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
