@@ -30,7 +30,7 @@ float EnemyMarker::toNearestTarget(Vector3 p) const {
 void EnemyMarker::update() {
     GameObject* m = marker.get();
     if (!m) return;
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     const Screen& screen = input().screen();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
 

@@ -2,6 +2,7 @@
 
 #include "game/bow/DrawRules.h"
 #include "game/bow/Shoot.h"
+#include "game/settings/PlayerChoices.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
@@ -12,7 +13,7 @@ namespace bk {
 const char* Coaching::hint() const {
     if (!drawn) return "Hold to draw";
     if (!released) return "Release to shoot";
-    if (!aimed) return settings().getInt("AimByDrag") == 1 ? "Drag to aim" : "Turn your phone to aim";
+    if (!aimed) return choice::aimByDrag(settings(), input().gyro().present) ? "Drag to aim" : "Turn your phone to aim";
     return nullptr;
 }
 

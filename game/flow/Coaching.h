@@ -9,8 +9,9 @@ class Shoot;
 class Text;
 
 /// On the play screen, in the player's first game: three short hints in turn, "Hold to draw",
-/// "Release to shoot" and "Turn your phone to aim" ("Drag to aim" while the setting `AimByDrag`
-/// is 1), each gone once the player has done it, whatever the order. When all three are done the
+/// "Release to shoot" and "Turn your phone to aim" ("Drag to aim" while the aim is by dragging:
+/// the setting `AimByDrag`, by default where no gyroscope answers), each gone once the player has
+/// done it, whatever the order. When all three are done the
 /// setting "coachingDone" is stored and no game shows them again. The hints only show; they take
 /// no touch and change nothing in the game.
 class Coaching final : public Behaviour {

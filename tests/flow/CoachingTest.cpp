@@ -16,8 +16,9 @@ namespace {
 class CoachingScene : public ::testing::Test {
 protected:
     /// A fresh launch of the game with these stored settings.
-    void launch(const Settings* from = nullptr) {
+    void launch(const Settings* from = nullptr, bool gyroscope = true) {
         w = std::make_unique<test::TestWorld>();
+        if (!gyroscope) w->gyroAbsent();
         if (from)
             for (const auto& [key, value] : from->values()) {
                 if (const int* i = std::get_if<int>(&value)) w->settings.setInt(key, *i);
@@ -68,10 +69,10 @@ TEST_F(CoachingScene, EachHintGoesOnceDoneAndNoneComesBackAfterARestart) {
     }
 }
 
-TEST_F(CoachingScene, AimingFirstSkipsItsHintAndDragAimingSaysSo) {
-    MemorySettings drag;
-    drag.setInt("AimByDrag", 1);
-    launch(&drag);
+TEST_F(CoachingScene, AimingFirstSkipsItsHint) {
+    MemorySettings motion;
+    motion.setInt("AimByDrag", 0);
+    launch(&motion);
     w->setGyro(Quaternion::angleAxis(70, {1, 0, 0}));
     w->frames(2);
     EXPECT_EQ(hint(), "Hold to draw");
@@ -81,15 +82,32 @@ TEST_F(CoachingScene, AimingFirstSkipsItsHintAndDragAimingSaysSo) {
     w->frames(2);
     EXPECT_EQ(hint(), "");   // aimed already
     EXPECT_EQ(w->settings.getInt("coachingDone"), 1);
+}
 
-    MemorySettings dragNew;
-    dragNew.setInt("AimByDrag", 1);
-    launch(&dragNew);
-    w->touchDown();
-    w->seconds(0.3f);
-    w->touchUp();
-    w->frames(2);
-    EXPECT_EQ(hint(), "Drag to aim");
+TEST_F(CoachingScene, DragAimingSaysSoAndADragDismissesIt) {
+    const struct {
+        bool stored, gyroscope;
+        const char* what;
+    } cases[] = {{true, true, "AimByDrag 1"}, {false, false, "no choice stored, no gyroscope"}};
+    for (const auto& c : cases) {
+        MemorySettings drag;
+        if (c.stored) drag.setInt("AimByDrag", 1);
+        launch(&drag, c.gyroscope);
+        w->touchDown();
+        w->seconds(0.3f);
+        w->touchUp();
+        w->frames(2);
+        EXPECT_EQ(hint(), "Drag to aim") << c.what;
+        w->touchDown(0.5f, 0.5f);
+        w->frame();
+        for (int i = 1; i <= 10; ++i) {
+            w->touchMove(0.5f + 0.03f * static_cast<float>(i), 0.5f);
+            w->frame();
+        }
+        w->touchUp();
+        w->frames(2);
+        EXPECT_EQ(hint(), "") << c.what;
+    }
 }
 
 TEST_F(CoachingScene, TheHintTakesNoTouch) {
