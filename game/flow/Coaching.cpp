@@ -19,8 +19,12 @@ const char* Coaching::hint() const {
 
 void Coaching::update() {
     GameObject* p = panel.get();
+    const bool inGame = shoot && shoot->gameObject().activeInHierarchy();
+    // The first game is over (the game-over view switched the aiming rig off): the hints had
+    // their game, whatever was left undone.
+    if (seen && !inGame && settings().getInt(kDoneKey) != 1) settings().setInt(kDoneKey, 1);
     const bool done = settings().getInt(kDoneKey) == 1;
-    const bool playing = shoot && shoot->enabled() && shoot->gameObject().activeInHierarchy();
+    const bool playing = inGame && shoot->enabled();
     if (done || !playing) {
         if (p && p->activeSelf()) p->setActive(false);
         return;
@@ -48,6 +52,7 @@ void Coaching::update() {
         return;
     }
     if (p && !p->activeSelf()) p->setActive(true);
+    seen = true;
     if (text && text->text != now) text->text = now;
 }
 
@@ -56,6 +61,7 @@ void Coaching::inspect(Inspector& in) {
     in.field("drawn", drawn);
     in.field("released", released);
     in.field("aimed", aimed);
+    in.field("seen", seen);
 }
 
 }  // namespace bk

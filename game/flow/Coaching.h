@@ -11,9 +11,9 @@ class Text;
 /// On the play screen, in the player's first game: three short hints in turn, "Hold to draw",
 /// "Release to shoot" and "Turn your phone to aim" ("Drag to aim" while the aim is by dragging:
 /// the setting `AimByDrag`, by default where no gyroscope answers), each gone once the player has
-/// done it, whatever the order. When all three are done the
-/// setting "coachingDone" is stored and no game shows them again. The hints only show; they take
-/// no touch and change nothing in the game.
+/// done it, whatever the order. When all three are done, or when the game they showed in is
+/// over, the setting "coachingDone" is stored and no game shows them again. The hints only show;
+/// they take no touch and change nothing in the game.
 class Coaching final : public Behaviour {
     BK_COMPONENT(Coaching)
 public:
@@ -38,6 +38,7 @@ private:
     bool aimed = false;          ///< the view was turned
     bool charged = false;        ///< the touch now held has reached the threshold
     bool aimFromSet = false;
+    bool seen = false;           ///< a hint has been shown in this game
     Vector3 aimFrom{};           ///< the view's direction when the hints first showed
 };
 

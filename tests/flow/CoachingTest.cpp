@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/bow/Shoot.h"
+#include "game/castle/CastleHealth.h"
 #include "game/flow/Coaching.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -108,6 +109,17 @@ TEST_F(CoachingScene, DragAimingSaysSoAndADragDismissesIt) {
         w->frames(2);
         EXPECT_EQ(hint(), "") << c.what;
     }
+}
+
+TEST_F(CoachingScene, TheFirstGameOverEndsThemUndone) {
+    launch();
+    EXPECT_EQ(hint(), "Hold to draw");
+    w->scene().findWithTag("Tower")->getComponent<CastleHealth>()->Damage(100);
+    w->seconds(6);   // the fade and the game-over view
+    EXPECT_EQ(w->settings.getInt("coachingDone"), 1);
+    const MemorySettings kept = w->settings;
+    launch(&kept);
+    EXPECT_EQ(hint(), "");
 }
 
 TEST_F(CoachingScene, TheHintTakesNoTouch) {
