@@ -94,8 +94,10 @@ bench: setup $(RELEASE)/build.ninja
 
 # The list cmake writes of what it installed is not kept: `sudo make install` would leave it
 # owned by root in the build folder, where later installs (the install test) must write it.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+# The installed game is stripped of its debugging information, as the package's is.
+install: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
 	rm -f $(RELEASE)/install_manifest.txt
 
 # Removes what `make install` put below PREFIX (give the same PREFIX and DESTDIR).
@@ -105,7 +107,8 @@ uninstall:
 	  "$(DESTDIR)$(PREFIX)/share/man/man6/bowkeep.6.gz" \
 	  "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/bowkeep.png "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/scalable/apps/bowkeep.svg
 
-deb: build
+deb: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
 	cd $(RELEASE) && cpack
 
 # The bot plays 30 rounds (continuing lost games) under the sanitizer build; `make test` plays 3.
