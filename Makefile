@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak install uninstall deb clean web serve-web serve-web-https test-web
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak kill-test install uninstall deb clean web serve-web serve-web-https test-web
 
 all: build
 
@@ -116,6 +116,10 @@ soak: asan
 	BOWKEEP_SOAK_ROUNDS=30 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
+# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,
+# 600 times, must lose nothing; `make test` kills it 60 times.
+kill-test: build
+	BOWKEEP_KILLS=600 $(RELEASE)/tests/test_storage --gtest_filter='KillTest.*'
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 // buttons, the special-arrow buttons, the tower and the walls.
 #include "content/CastleScene.h"
 #include "game/rounds/AutoPlayer.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

@@ -16,7 +16,7 @@
 #include "game/rounds/Spawn.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"

@@ -15,7 +15,7 @@
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

@@ -11,7 +11,7 @@
 #include "game/flow/Store.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

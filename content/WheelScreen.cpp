@@ -10,7 +10,7 @@
 #include "game/flow/SkipSpin.h"
 #include "game/flow/spinner.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

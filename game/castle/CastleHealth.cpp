@@ -7,6 +7,7 @@
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
 #include "game/rounds/Switches.h"
+#include "game/settings/PlayerChoices.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -28,8 +29,9 @@ void setRoundOverEnabled(const Ref<GameObject>& cam, bool e) {
 void CastleHealth::Damage(float d) {
     if (healthBar && healthBar->parent()) healthBar->parent()->setActive(true);
     health -= d;
-    if (Camera* cam = mainCamera())
+    if (Camera* cam = Camera::main(scene()))
         if (auto* shake = cam->gameObject().getComponent<CameraAdjustments>()) shake->ScreenShake();
+    choice::buzz(haptics(), settings(), choice::kTowerHitBuzz);
     if (!healthBar) return;
     Transform& t = healthBar->transform();
     t.setLocalScale({health / 100, t.localScale().y, 0});

@@ -2,6 +2,7 @@
 
 #include "game/castle/WallRules.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Saturating.h"
 #include "platform/render/Components.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -68,7 +69,7 @@ void WallHealth::gameReset() {
 
 void WallHealth::UpgradeWall() {
     const int from = upgrade;
-    upgrade = from + 1;
+    upgrade = addSat(from, 1);
     const int model = wallModelAfterUpgrade(from);
     if (model != 0) {
         setActive(wall1, model == 1);

@@ -6,6 +6,7 @@
 #include "game/flow/WheelRules.h"
 #include "game/rounds/UITextEffect.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Settings.h"
@@ -91,7 +92,7 @@ void spinner::payPrize() {
         }
         return;
     }
-    settings().setInt("coins", settings().getInt("coins") + prize);
+    settings().setInt("coins", addSat(settings().getInt("coins"), prize));
     showFloatingText(UITextEffect, coins.get(), "+" + std::to_string(prize), kGainColor);
     playSound(coinsNoise);
 }

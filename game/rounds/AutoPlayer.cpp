@@ -7,11 +7,12 @@
 #include "game/castle/CastleHealth.h"
 #include "game/castle/Upgrades.h"
 #include "game/enemies/Navigate.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -45,7 +46,7 @@ bool AutoPlayer::tapButton(const Ref<GameObject>& button) {
     std::optional<Vector2> at = pressPoint(*button, input().screen());
     if (!at) return false;
     tap(*at);
-    ++presses;
+    presses = addSat(presses, 1);
     return true;
 }
 
@@ -85,7 +86,7 @@ void AutoPlayer::shop() {
                 if (!hurt) continue;
             }
             if (tapButton(p)) {
-                ++bought;
+                bought = addSat(bought, 1);
                 return;
             }
         }
@@ -170,7 +171,7 @@ void AutoPlayer::fight() {
     // The bow is ready when its arrow is nocked again.
     auto* nocked = shoot->displayArrow ? shoot->displayArrow->getComponent<MeshRenderer>() : nullptr;
     if (nocked && !nocked->visible) return;
-    ++shots;
+    shots = addSat(shots, 1);
     if (shots % 7 == 0 && tapButton(oilArrowButton)) return;   // a tap on the button also looses the arrow
     if (shots % 3 == 0 && tapButton(fireArrowButton)) return;
     tap({0.5f, 0.5f});

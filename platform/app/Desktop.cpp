@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/ads/AdService.h"
@@ -17,6 +18,7 @@
 #include "platform/app/DesktopWindow.h"
 #include "platform/core/Paths.h"
 #include "platform/input/sdl/ControllerGyro.h"
+#include "platform/input/sdl/ControllerRumble.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/VirtualGyro.h"
 #include "platform/physics/Physics.h"
@@ -72,6 +74,7 @@ private:
     SdlInputMapper mapper_;
     VirtualGyroscope gyro_;
     ControllerGyro controller_;
+    ControllerRumble rumble_;
     bool relative_ = false, running_ = true;
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
@@ -99,6 +102,7 @@ int DesktopApp::run() {
     }
     audio_.open();
     DesktopPresenter presenter(renderer_, audio_);
+    presenter.vibrate = [this](const Vibration& v) { rumble_.play(v); };
     engine_.setPresenter(&presenter);
     updateSizes();
     presenter.setSize(drawW_, drawH_);
@@ -139,14 +143,13 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
     // A script or the bot sets the gyroscope itself; the mouse only aims in play.
     if (options_.script.empty() && !options_.autoplay) updateGyro(seconds);
     engine_.frame(seconds);
+    // The game aims by dragging: the mouse is a finger then, never captured.
+    if (!engine_.input().cursor().captureForAiming) setRelative(false);
 }
 
 int DesktopApp::runScript() {
-    std::ifstream in;
-    if (std::string why = ScriptRunner::open(options_.script, in); !why.empty()) {
-        std::fprintf(stderr, "bowkeep: cannot read the script %s: %s\n", options_.script.c_str(), why.c_str());
-        return 2;
-    }
+    // The program reads the script while it checks the flags (scriptText).
+    std::istringstream in(options_.scriptText);
     ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
     bool drawn = false;
     // The picture of a frame stays in the back buffer until the next frame begins, so a
@@ -189,6 +192,7 @@ void DesktopApp::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         controller_.handle(e);
+        rumble_.handle(e);
         switch (e.type) {
             case SDL_QUIT: running_ = false; break;
             case SDL_WINDOWEVENT:
@@ -210,8 +214,9 @@ void DesktopApp::pollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 // A click on the scene (not on a button) captures the mouse for aiming; that click
                 // only captures, it does not draw the bow (its button-up finds no touch to end).
+                // While the game aims by dragging, the mouse stays a finger and is never captured.
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !relative_ &&
-                    options_.frames < 0) {
+                    options_.frames < 0 && input.cursor().captureForAiming) {
                     int ww = 1, wh = 1;
                     window_.windowSize(ww, wh);
                     Vector2 p{e.button.x * static_cast<float>(drawW_) / static_cast<float>(ww),

@@ -13,6 +13,8 @@ void DesktopPresenter::present(const FrameView& frame) {
         rot = cam->transform().rotation();
     }
     audio_.sync(frame.scene, pos, rot);
+    if (vibrate)
+        for (const Vibration& v : frame.haptics.requested()) vibrate(v);
 }
 
 }  // namespace bk

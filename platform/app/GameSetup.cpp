@@ -2,7 +2,7 @@
 
 #include "platform/app/Common.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/FileSettings.h"
 
 namespace bk {

@@ -20,7 +20,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace bk {
@@ -103,6 +103,12 @@ bool WebApp::open() {
     }
     audio_.open();
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
+    // The browser's vibration call (phones): its motor has one strength, so a stronger buzz is a
+    // longer one; a later buzz replaces one still running.
+    presenter_->vibrate = [](const Vibration& v) {
+        const int ms = static_cast<int>(std::lround(std::clamp(v.seconds, 0.0f, 5.0f) * 1000));
+        EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, ms);
+    };
     engine_.setPresenter(presenter_.get());
     touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
@@ -119,8 +125,11 @@ bool WebApp::gyroscopeKnown() const {
 void WebApp::startScene() {
     // A touch device that never reported its orientation has no gyroscope to aim with.
     engine_.input().gyro().present = !touchDevice_ || input_.hasSensor();
+    // A touch device is a phone or tablet in the hand: vibration is on there unless turned off.
+    engine_.services().haptics.handheld = touchDevice_;
     engine_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
+    engine_.services().canQuit = false;   // a page cannot close itself: no Quit to offer
     setUpGame(engine_, options_, services_, build_);
     // A damaged file may have been moved aside and what could be read saved: keep that too.
     stored_.clear();
@@ -159,6 +168,7 @@ void WebApp::frame() {
     }
     input_.updateGyro(seconds);
     engine_.frame(seconds);
+    input_.followCursor();
     flushSettings();
     if (!drawn_) {
         drawn_ = true;

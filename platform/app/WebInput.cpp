@@ -77,7 +77,9 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (e->button != 0) return EM_FALSE;
             // A click on the scene (not on a button) captures the mouse for aiming and only captures.
-            if (!locked && in.scene_ && !in.sensor_ && !overUi(*in.scene_, p, in.w_, in.h_)) {
+            // While the game aims by dragging the mouse stays a finger and is never captured.
+            if (!locked && in.scene_ && !in.sensor_ && in.input_.cursor().captureForAiming &&
+                !overUi(*in.scene_, p, in.w_, in.h_)) {
                 emscripten_request_pointerlock(in.canvas_, EM_FALSE);
                 return EM_TRUE;
             }
@@ -162,6 +164,10 @@ void WebInput::updateGyro(float seconds) {
     virtual_.turn(turn.x, turn.y, seconds);
     virtual_.applyTo(g);
     g.present = present;  // the app decides whether a touch device without sensors has one
+}
+
+void WebInput::followCursor() {
+    if (!input_.cursor().captureForAiming && pointerLocked()) emscripten_exit_pointerlock();
 }
 
 void WebInput::cancelAll() {

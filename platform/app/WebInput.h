@@ -33,6 +33,8 @@ public:
     void updateGyro(float seconds);
     /// Lifts every finger (the page was hidden).
     void cancelAll();
+    /// Lets a captured mouse go once the game no longer wants it captured (it aims by dragging).
+    void followCursor();
 
     bool hadTouch() const { return firstTouchMs_ >= 0; }
     /// Milliseconds (emscripten_get_now) of the first touch, -1 before it.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,11 +25,39 @@ struct Gyroscope {
     Vector3 rotationRateUnbiased;   ///< radians per second about device x, y, z
 };
 
-/// The screen's size and automatic-rotation switches.
+/// A rectangle of screen pixels, origin top left, y down.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// How far in from each edge of the screen, in pixels, controls must stay clear of notches,
+/// rounded corners and system bars.
+struct SafeInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// The screen's size, its safe area and automatic-rotation switches.
 struct Screen {
     int width = 720, height = 1280;  ///< pixels of the drawable area
+    SafeInsets safeInsets;           ///< set by the backend (a phone browser's safe-area insets); none elsewhere
     bool autorotateToPortrait = true, autorotateToPortraitUpsideDown = true;
     bool autorotateToLandscapeLeft = true, autorotateToLandscapeRight = true;
+
+    /// The part of the screen where every control belongs: the screen less its safe insets
+    /// (never negative in size).
+    PixelRect safeArea() const {
+        const int l = std::max(safeInsets.left, 0), t = std::max(safeInsets.top, 0);
+        const int r = std::max(safeInsets.right, 0), b = std::max(safeInsets.bottom, 0);
+        return {l, t, std::max(width - l - r, 0), std::max(height - t - b, 0)};
+    }
+};
+
+/// What the game asks of a mouse standing in for a finger (the desktop, a computer's browser).
+struct Cursor {
+    /// A click on the scene captures the mouse, whose movement then turns the virtual gyroscope
+    /// (set by the game); false: the mouse is never captured (a captured one is let go) and a
+    /// drag with its button held moves touch 0 as a finger's drag would.
+    bool captureForAiming = true;
 };
 
 /// One frame's snapshot of touches, gyroscope and keys. A backend reports raw events (a finger
@@ -45,6 +74,8 @@ public:
     const Gyroscope& gyro() const { return gyro_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    Cursor& cursor() { return cursor_; }
+    const Cursor& cursor() const { return cursor_; }
     /// True in the frame a key went down ("escape", "f1", "space", "k", ...).
     bool keyPressed(const std::string& name) const { return keys_.count(name) > 0; }
     /// Notches the mouse wheel turned this frame: positive away from the user (towards the top
@@ -85,6 +116,7 @@ private:
     Vector2 wheelAt_, pendingWheelAt_;
     Gyroscope gyro_;
     Screen screen_;
+    Cursor cursor_;
 };
 
 }  // namespace bk

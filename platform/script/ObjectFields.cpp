@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -248,6 +249,14 @@ InspectedPart timePart(Time& time) {
     addField<float>(part, "time", [t] { return t->time(); }, {});
     addField<float>(part, "unscaledTime", [t] { return t->unscaledTime(); }, {});
     part.fields.push_back({"frameCount", [t] { return json(t->frameCount()); }, {}});
+    return part;
+}
+
+InspectedPart graphicsPart(const QualitySettings& quality) {
+    InspectedPart part{"Graphics", {}, {}};
+    const QualitySettings* q = &quality;
+    addField<int>(part, "level", [q] { return q->level(); }, {});
+    addField<int>(part, "expensiveLevel", [q] { return q->expensiveLevel(); }, {});
     return part;
 }
 

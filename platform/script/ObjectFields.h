@@ -9,6 +9,8 @@
 
 namespace bk {
 
+class QualitySettings;
+
 class Component;
 class GameObject;
 class Scene;
@@ -54,6 +56,10 @@ nlohmann::ordered_json resultJson(const ScriptResult& r);
 /// The engine's clock as a part of its own: timeScale and fixedDeltaTime can be written, the
 /// frame's times and the frame count read.
 InspectedPart timePart(Time& time);
+
+/// The graphics as a read-only part of its own: `level` is the quality level in effect (0 to 5),
+/// `expensiveLevel` the level whose multisampling and shading are in effect.
+InspectedPart graphicsPart(const QualitySettings& quality);
 
 /// The object at a "/"-separated path of names, active or not. A name may end in "#N" for the
 /// N-th child (or root) of that name, counting from 1 ("SpawnU/Vilager(Clone)#2"); without it the

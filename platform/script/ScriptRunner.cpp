@@ -7,9 +7,10 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/ReadFile.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ObjectFields.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 
@@ -98,18 +99,25 @@ FieldRef fieldOf(GameObject& g, const std::string& dotted) {
     return r;
 }
 
-/// The clock's field "timeScale" (or "Time.timeScale").
-FieldRef timeField(Time& time, const std::string& name) {
+/// The engine's own parts that a script names in place of an object path: the clock (`Time`) and
+/// the graphics (`Graphics`).
+bool isEnginePart(const ScriptToken& path) { return path.text == "Time" || path.text == "Graphics"; }
+
+InspectedPart enginePart(Engine& engine, const ScriptToken& path) {
+    if (path.text == "Graphics") return graphicsPart(engine.services().quality);
+    return timePart(engine.time());
+}
+
+/// A field of an engine part: "timeScale" (or "Time.timeScale") of the clock, "level" of the graphics.
+FieldRef engineField(Engine& engine, const ScriptToken& path, const std::string& name) {
     FieldRef r;
-    r.parts.push_back(timePart(time));
+    r.parts.push_back(enginePart(engine, path));
     r.part = &r.parts[0];
-    std::string fieldName = name.rfind("Time.", 0) == 0 ? name.substr(5) : name;
+    const std::string prefix = r.part->name + ".";
+    std::string fieldName = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
     r.field = &fieldIn(*r.part, fieldName, "");
     return r;
 }
-
-/// The path word that names the engine's clock instead of an object.
-bool isTime(const ScriptToken& path) { return path.text == "Time"; }
 
 /// A setting's stored value as JSON (0 when it was never written).
 json settingJson(const Settings* settings, const std::string& key) {
@@ -170,14 +178,10 @@ bool holds(const json& found, const std::string& op, const std::vector<ScriptTok
 ScriptRunner::ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err)
     : engine_(engine), dt_(dt), out_(out), err_(err) {}
 
-std::string ScriptRunner::open(const std::string& path, std::ifstream& in) {
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run an empty script and pass.
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    errno = 0;
-    in.open(path);
-    if (!in) return errno ? std::strerror(errno) : "it cannot be opened";
-    return {};
+std::string ScriptRunner::read(const std::string& path, std::string& text) {
+    FileRead f = readRegularFile(path, kMaxScriptBytes);
+    text = std::move(f.text);
+    return f.why;
 }
 
 void ScriptRunner::fail(std::string message, int status) { throw ScriptStop{status, std::move(message)}; }
@@ -355,7 +359,7 @@ void ScriptRunner::cmdSlider(const Tokens& t) {
 
 void ScriptRunner::cmdSet(const Tokens& t) {
     if (t.size() < 4) fail("usage: set PATH Behaviour.field VALUE");
-    FieldRef r = isTime(t[1]) ? timeField(engine_.time(), t[2].text) : fieldOf(object(t[1]), t[2].text);
+    FieldRef r = isEnginePart(t[1]) ? engineField(engine_, t[1], t[2].text) : fieldOf(object(t[1]), t[2].text);
     if (!r.field->set) fail(t[2].text + " cannot be set");
     std::string error = r.field->set(Tokens(t.begin() + 3, t.end()));
     if (!error.empty()) fail(t[2].text + " " + error);
@@ -390,9 +394,9 @@ void ScriptRunner::cmdCall(const Tokens& t) {
 
 void ScriptRunner::cmdPrint(const Tokens& t) {
     if (t.size() < 2 || t.size() > 3) fail("usage: print PATH [Behaviour[.field]]");
-    if (isTime(t[1])) {
-        if (t.size() == 2) out_ << dumpJson(timePart(engine_.time()).toJson()) << "\n";
-        else out_ << dumpJson(timeField(engine_.time(), t[2].text).field->get()) << "\n";
+    if (isEnginePart(t[1])) {
+        if (t.size() == 2) out_ << dumpJson(enginePart(engine_, t[1]).toJson()) << "\n";
+        else out_ << dumpJson(engineField(engine_, t[1], t[2].text).field->get()) << "\n";
         return;
     }
     GameObject& g = object(t[1]);
@@ -450,7 +454,7 @@ void ScriptRunner::cmdExpect(const Tokens& t, const std::string& line) {
     if (t.size() < 5) fail(kUsage);
     json found;
     if (!t[1].quoted && t[1].text == "setting") found = settingJson(engine_.services().settings, t[2].text);
-    else if (isTime(t[1])) found = timeField(engine_.time(), t[2].text).field->get();
+    else if (isEnginePart(t[1])) found = engineField(engine_, t[1], t[2].text).field->get();
     else found = fieldOf(object(t[1]), t[2].text).field->get();
     const std::string& op = t[3].text;
     if (t[3].quoted || (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">="))

@@ -112,3 +112,29 @@ TEST(Input, AKeyPressesTheButtonThatCarriesItAsItsShortcut) {
     w.frame();
     EXPECT_EQ(presses, 2) << "a key presses once, in the frame it goes down";
 }
+
+TEST(ScreenTest, TheSafeAreaIsTheScreenLessItsInsets) {
+    struct Case {
+        int width, height;
+        SafeInsets insets;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {1170, 2532, {}, {0, 0, 1170, 2532}},                              // no notch
+        {1170, 2532, {0, 141, 0, 102}, {0, 141, 1170, 2289}},              // portrait: notch on top, bar below
+        {2532, 1170, {141, 0, 141, 63}, {141, 0, 2250, 1107}},             // landscape: the notch on a side
+        {100, 50, {-5, 0, 0, 0}, {0, 0, 100, 50}},                         // a negative inset counts as none
+        {100, 50, {60, 0, 60, 0}, {60, 0, 0, 50}},                         // insets wider than the screen
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.width = c.width;
+        s.height = c.height;
+        s.safeInsets = c.insets;
+        const PixelRect r = s.safeArea();
+        EXPECT_EQ(r.x, c.want.x) << c.width << "x" << c.height;
+        EXPECT_EQ(r.y, c.want.y) << c.width << "x" << c.height;
+        EXPECT_EQ(r.width, c.want.width) << c.width << "x" << c.height;
+        EXPECT_EQ(r.height, c.want.height) << c.width << "x" << c.height;
+    }
+}

@@ -194,6 +194,8 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"print Time speed", "bowkeep: test.txt:1: Time has no field \"speed\" (fields: timeScale, fixedDeltaTime, deltaTime, "
                              "unscaledDeltaTime, time, unscaledTime, frameCount)\n"},
         {"set Time frameCount 3", "bowkeep: test.txt:1: frameCount cannot be set\n"},
+        {"set Graphics level 2", "bowkeep: test.txt:1: level cannot be set\n"},
+        {"print Graphics fps", "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, expensiveLevel)\n"},
         {"print \"HUD/Add#2\"", "bowkeep: test.txt:1: no object at path \"HUD/Add#2\"\n"},
         {"print \"Main Camera", "bowkeep: test.txt:1: unclosed double quote\n"},
         {"press Ground", "bowkeep: test.txt:1: \"Ground\" is not a UI element on screen\n"},
@@ -275,6 +277,16 @@ TEST_F(ScriptRunnerTest, TheClockIsReadAndWritten) {
               "{\"timeScale\":0.0,\"fixedDeltaTime\":0.02,\"deltaTime\":0.0,\"unscaledDeltaTime\":0.016666668,"
               "\"time\":0.033333335,\"unscaledTime\":0.06666667,\"frameCount\":4}\n");
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
+}
+
+TEST_F(ScriptRunnerTest, TheGraphicsLevelInEffectIsRead) {
+    world.engine.services().quality.setLevel(4);
+    world.engine.services().quality.setLevel(1, false);
+    ASSERT_EQ(run("print Graphics level\nprint Graphics\nexpect Graphics level == 1\nexpect Graphics Graphics.expensiveLevel == 4"), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), "1\n{\"level\":1,\"expensiveLevel\":4}\n");
+    EXPECT_EQ(run("expect Graphics level > 1"), 1);
+    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: expectation failed: expect Graphics level > 1 (found 1)\n");
 }
 
 TEST_F(ScriptRunnerTest, ComponentsArePresentOrAbsent) {

@@ -1,12 +1,13 @@
 #include "tests/support/TestWorld.h"
 
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 
 namespace bk::test {
 
 TestWorld::TestWorld(uint64_t seed, float dt_, bool withPhysics) : engine(seed), dt(dt_) {
     engine.setSettings(&settings);
     engine.setAds(&ads);
+    engine.setPresenter(&device_);
     if (withPhysics) installPhysics(engine, makeBulletWorld());
 }
 

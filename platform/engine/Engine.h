@@ -2,27 +2,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/physics/Physics.h"
+#include "platform/scene/PhysicsSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
 
-class Engine;
-
-/// Runs the physics phase of a frame: zero or more fixed steps, each followed by its hooks.
-class PhysicsSystem {
-public:
-    virtual ~PhysicsSystem() = default;
-    virtual void simulate(Engine& engine) = 0;
-};
-
-/// What a backend draws and plays at the end of a frame: the scene, the clock and the quality
-/// level, to read and never to change.
+/// What a backend draws and plays at the end of a frame: the scene, the clock, the quality level
+/// and the vibrations asked for, to read and never to change.
 struct FrameView {
     const Scene& scene;
     const Time& time;
     const QualitySettings& quality;
+    const Haptics& haptics;
 };
 
 /// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
@@ -64,5 +58,13 @@ private:
     Presenter* presenter_ = nullptr;
     UiSystem ui_;
 };
+
+/// Makes the world the engine's physics phase and the one behaviours reach.
+inline PhysicsWorld& installPhysics(Engine& e, std::unique_ptr<PhysicsWorld> w) {
+    PhysicsWorld& ref = *w;
+    e.services().physics = &ref;
+    e.setPhysics(std::move(w));
+    return ref;
+}
 
 }  // namespace bk

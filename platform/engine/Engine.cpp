@@ -1,4 +1,4 @@
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cassert>
 
@@ -36,7 +36,7 @@ void Engine::frame(float realSeconds) {
 
     ui_.process(scene, services_.input);
 
-    if (physics_) physics_->simulate(*this);
+    if (physics_) physics_->simulate(services_);
 
     // Start hooks, in creation order; a start hook may instantiate more objects, whose starts run
     // here too.
@@ -60,7 +60,8 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present({scene, services_.time, services_.quality});
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.haptics});
+    services_.haptics.presented();
     if (services_.settings) services_.settings->commit();
 }
 
