@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
