@@ -84,6 +84,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 # The browser test drives build/web in headless Chromium and compares with the desktop program.
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
+	node tests/web/credits-test.mjs $(WEB) build/web-test
 
 # The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
 # the drawn frame's in a virtual X server.
