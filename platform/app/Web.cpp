@@ -135,7 +135,7 @@ void WebApp::startScene() {
     port_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
     game_.setUp(build_);
-    // A damaged file may have been moved aside and what could be read saved: keep that too.
+    // A damaged file may have been kept aside and replaced by what could be read: keep both too.
     stored_.clear();
     flushSettings();
     input_.setScene(&port_.view().scene, w_, h_);
@@ -155,8 +155,15 @@ void WebApp::updateSize() {
     }
     input_.setPixelRatio(ratio);
     if (started_) input_.setScene(&port_.view().scene, w_, h_);
-    port_.input().screen().width = w_;
-    port_.input().screen().height = h_;
+    Screen& screen = port_.input().screen();
+    screen.width = w_;
+    screen.height = h_;
+    // The page measures the safe area (viewport-fit=cover lets the canvas reach under a notch).
+    auto inset = [ratio](int side) {
+        const double css = EM_ASM_DOUBLE({ return Module.bowkeepSafeInset ? Module.bowkeepSafeInset($0) : 0; }, side);
+        return static_cast<int>(std::lround(std::max(css, 0.0) * ratio));
+    };
+    screen.safeInsets = {inset(0), inset(1), inset(2), inset(3)};
     presenter_->setSize(w_, h_);
 }
 
