@@ -106,7 +106,7 @@ try {
 
   // A round starts from the start button, and a held and released button shoots.
   await game.tap("StartMenu/StartScreen/StartButton");
-  await game.until("round 1", async () => (await game.round()) >= 2, 30);
+  await game.until("round 1", game.inRoundOne, 30);
   check(true, "the start button starts round 1");
   await game.frames(10);
   await onScreen(["Canvas/PauseControls/PauseButton", "Canvas/Money", "Canvas/Coins"]);

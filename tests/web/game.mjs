@@ -51,8 +51,10 @@ export function gameIn(page, touch, { width, height }, check) {
     },
     /// True when the object at `path` is shown.
     shown: async (path) => (await game.read(`print "${path}" GameObject.activeInHierarchy`)) === "true",
-    /// The round being played plus one (the controller's count), 0 before a game.
+    /// The round being played plus one (the controller's count; a game over leaves it as it was).
     round: async () => Number(await game.read("print Spawner SpawnController.round")) || 0,
+    /// True once the flight from the start screen has handed over to the tower and round 1 runs.
+    inRoundOne: async () => (await game.round()) === 2 && !(await game.shown("StartCamera")),
     /// Live enemies' object paths, read from the scene's tree.
     enemies: async () => {
       const paths = [];
@@ -106,7 +108,7 @@ export async function playWholeGame(game, check, shot, aim) {
   await game.frames(3);
 
   await game.tap("StartMenu/StartScreen/StartButton");
-  await game.until("round 1", async () => (await game.round()) >= 2, 30);
+  await game.until("round 1", game.inRoundOne, 30);
   await game.frames(10);
   await shot("round");
 
@@ -166,7 +168,7 @@ export async function playWholeGame(game, check, shot, aim) {
 
   // The second game is played in the light.
   await game.tap("StartMenu/StartScreen/StartButton");
-  await game.until("the second game's round 1", async () => (await game.round()) >= 2, 30);
+  await game.until("the second game's round 1", game.inRoundOne, 30);
   await game.frames(30);
   const fade = Number(await game.read("print FadeCanvas/FadeToBlack Image.color.a"));
   await shot("second-game");
