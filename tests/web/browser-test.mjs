@@ -197,18 +197,20 @@ try {
 
   // A whole game and the start of a second, played by touch with the phone held in portrait and
   // then in landscape.
-  for (const [held, size] of [["portrait", { width: 390, height: 844 }], ["landscape", { width: 844, height: 390 }]]) {
+  // The portrait phone has a notch above and a bar below, the landscape one none.
+  for (const [held, size, insets] of [["portrait", { width: 390, height: 844 }, [0, 47, 0, 34]],
+    ["landscape", { width: 844, height: 390 }, null]]) {
     const name = `${held} ${size.width}x${size.height}`;
     const phone = await openPhone(browser, { ...size, ratio: 2 });
     try {
       await phone.sensors.orientation(0, 90, 0);
-      await phone.page.goto(`http://localhost:${server.address().port}/?quality=1`);
+      await phone.page.goto(`http://localhost:${server.address().port}/?quality=1${insets ? `&safearea=${insets.join(",")}` : ""}`);
       await phone.page.waitForFunction(() => window.bowkeepDrawn, null, { timeout: 60000 });
       const finger = { start: (x, y) => phone.sensors.touch("touchStart", x, y), end: () => phone.sensors.touch("touchEnd") };
       const checkHeld = (ok, what, detail) => check(ok, `${name}: ${what}`, detail);
       await playWholeGame(gameIn(phone.page, finger, size, checkHeld), checkHeld,
         (shot) => phone.page.screenshot({ path: join(shots, `${held}-${shot}.png`) }),
-        (alpha, beta, gamma) => phone.sensors.orientation(alpha, beta, gamma));
+        (alpha, beta, gamma) => phone.sensors.orientation(alpha, beta, gamma), insets);
     } catch (e) {
       check(false, `${name}: a whole game played to the second one`, e.message.split("\n")[0]);
     } finally {

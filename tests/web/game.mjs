@@ -77,6 +77,22 @@ export function gameIn(page, touch, { width, height }, check) {
       await touch.end();
       await game.frames(3);
     },
+    /// The UI elements at `paths` that leave the safe area of `insets` (CSS pixels: left, top,
+    /// right, bottom), each with its rect in the game's pixels.
+    outsideSafeArea: async (paths, insets) => {
+      const full = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { width: c.width, height: c.height };   // the game's pixels
+      });
+      const k = full.width / width, [l, t, r, b] = insets.map((v) => v * k);
+      const out = [];
+      for (const path of paths) {
+        const e = await game.json(`print "${path}" RectTransform.screenRect`);
+        if (e.x < l - 1 || e.y < t - 1 || e.x + e.width > full.width - r + 1 || e.y + e.height > full.height - b + 1)
+          out.push(`${path} ${JSON.stringify(e)}`);
+      }
+      return out;
+    },
     /// Arrows in the scene.
     arrows: async () => (JSON.stringify(await game.json("tree")).match(/"tag":"Arrow"/g) || []).length,
   };
@@ -90,7 +106,14 @@ const shooter = '"Camera Container/Aim/Main Camera"';
 /// screen, start, a shot, the end of round 1 (its enemies taken by the script, for time), a
 /// purchase, round 2, pause, give up, the wheel, the main menu and a second game. `check(ok,
 /// what, detail)` records each result; screenshots go to `shot(name)`.
-export async function playWholeGame(game, check, shot, aim) {
+export async function playWholeGame(game, check, shot, aim, insets = null) {
+  const safeArea = async (what, paths) => {
+    if (!insets) return;
+    const out = await game.outsideSafeArea(paths, insets);
+    check(!out.length, `${what} stay inside the safe area ${insets.join(",")}`, out.join("; "));
+  };
+  await safeArea("the start screen's buttons", ["StartMenu/StartScreen/StartButton", "StartMenu/StartScreen/StoreButton",
+    "StartMenu/StartScreen/HowToPlayButton", "StartMenu/StartScreen/OptionsButton", "StartMenu/StartScreen/Coins"]);
   // The watchdog lowers the level in effect below the stored choice on a slow machine; the
   // options then show that level and change nothing.
   await game.script("setting Quality 4");
@@ -111,6 +134,7 @@ export async function playWholeGame(game, check, shot, aim) {
   await game.until("round 1", game.inRoundOne, 30);
   await game.frames(10);
   await shot("round");
+  await safeArea("the round's counters and pause button", ["Canvas/Money", "Canvas/Coins", "Canvas/PauseControls/PauseButton"]);
 
   // Aim a little down the field and shoot: hold, then lift.
   await aim(0, 80, 0);
