@@ -159,6 +159,9 @@ protected:
             scr.width = s.w;
             scr.height = s.h;
             scr.safeInsets = s.insets;
+            // A frame of no time: what behaviours place from the scene (the wheel's prizes over
+            // their sectors) follows the new size, as it does before the next drawn frame.
+            w.engine.frame(0);
             std::ostringstream at;
             at << screen << " at " << s.w << "x" << s.h << (s.insets.top + s.insets.left + s.insets.bottom > 0 ? " (notched)" : "")
                << ": ";
