@@ -11,6 +11,7 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SetVolumeSliderPos.h"
 #include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/castle/WallHealth.h"
 #include "game/rounds/DebugSpawnKey.h"
 #include "game/rounds/Spawn.h"
@@ -129,6 +130,7 @@ Image& addImage(GameObject& g, Color c) {
 void buildTowerHealth(Scene& scene, CastleRefs& refs) {
     if (!refs.tower) return;
     auto& ch = refs.tower->addComponent<CastleHealth>();
+    refs.tower->addComponent<GameOver>();   // watches the health; wired with the game-over view
     if (!refs.canvas) return;
     GameObject& frame = scene.createObject("TowerHealth", refs.canvas.get());
     // Below the counters; upright, below the pause button too.

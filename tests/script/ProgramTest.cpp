@@ -297,4 +297,14 @@ TEST_F(ProgramTest, QuitOnTheStartScreenEndsTheScript) {
     EXPECT_EQ(r.err, "");
 }
 
+// The wheel reaches the list under the pointer: three notches down the credits, 120 canvas units each.
+TEST_F(ProgramTest, TheWheelScrollsTheCredits) {
+    std::string script = file("wheel.txt",
+                              "frames 2\npress StartMenu/StartScreen/OptionsButton\npress Canvas/OptionsPanel/CreditsButton\n"
+                              "wheel -3 0.5 0.5\nframes 1\nexpect Canvas/CreditsPanel/List ScrollArea.offset == 360\n"
+                              "wheel -3 0.5 0.02\nframes 1\nexpect Canvas/CreditsPanel/List ScrollArea.offset == 360\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 }  // namespace
