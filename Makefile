@@ -130,10 +130,12 @@ soak-asan: asan
 	BOWKEEP_SOAK_MINUTES=60 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
-# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,
-# 600 times, must lose nothing; `make test` kills it 60 times.
+# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves
+# must lose nothing: 600 kills of the settings store in a process of its own and 600 of the program;
+# `make test` makes 60 and 30.
 kill-test: build
 	BOWKEEP_KILLS=600 $(RELEASE)/tests/test_storage --gtest_filter='KillTest.*'
+	BOWKEEP_KILLS=600 BOWKEEP_ASSETS=$(CURDIR)/assets $(RELEASE)/tests/test_script --gtest_filter='KillTest.*'
 
 clean:
 	rm -rf build
