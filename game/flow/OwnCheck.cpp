@@ -18,7 +18,7 @@ constexpr Color kEquipped = Color::rgb8(100, 255, 100, 225);
 constexpr Color kAffordable = Color::rgb8(255, 196, 64, 235);
 constexpr Color kTooDear = Color::rgb8(96, 100, 112, 200);
 constexpr Color kLabel = Color::rgb8(255, 255, 255, 255);
-constexpr Color kDimLabel = Color::rgb8(200, 200, 210, 170);
+constexpr Color kDimLabel = Color::rgb8(228, 228, 236, 215);
 }  // namespace
 
 void OwnCheck::update() {
