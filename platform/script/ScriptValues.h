@@ -17,12 +17,13 @@ class Settings;
 
 namespace scripting {
 
+/// JSON as scripts print it: fields in the order listed.
 using json = nlohmann::ordered_json;
 
 /// What a run stops with; carries the exit status and the message.
 struct ScriptStop {
-    int status;
-    std::string message;
+    int status;            ///< ScriptRunner::kExpectFailed or kBadScript
+    std::string message;   ///< what went wrong, without the file and line
 };
 
 /// A text in double quotes, for messages.
@@ -40,9 +41,9 @@ std::string names(const std::vector<std::string>& list);
 
 /// The part and field named by "Behaviour.field[.component]" on an object.
 struct FieldRef {
-    std::vector<InspectedPart> parts;
-    const InspectedPart* part = nullptr;
-    const InspectedField* field = nullptr;
+    std::vector<InspectedPart> parts;        ///< every part of the object, which part and field point into
+    const InspectedPart* part = nullptr;     ///< the named part
+    const InspectedField* field = nullptr;   ///< the named field
 };
 
 /// The part of an object by its name; stops the run listing the parts it has otherwise.
