@@ -16,9 +16,12 @@ void buildCoaching(Scene& scene, CastleRefs& refs) {
     coach.shoot = refs.mainCamera->getComponent<Shoot>();
     coach.aimRig = refs.aimRig;
 
-    // A dark rounded band above the crosshair, clear of the counters at the top; it takes no touch.
+    // A dark rounded band by the crosshair, clear of the counters, the tower bar and the notice at
+    // the top and of the special-arrow buttons in the bottom corners: on its side below the
+    // crosshair (above it there is no room left), upright above it (below, the held bow stands).
+    // It takes no touch.
     GameObject& panel = scene.createObject("Hint", &hints);
-    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 124}, {0, 250});
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 124}, {0, -220}).inPortrait({0.5f, 0.5f}, {760, 124}, {0, 250});
     auto& band = panel.addComponent<Image>();
     band.color = {0.08f, 0.05f, 0.03f, 0.72f};
     band.cornerRadius = 30;

@@ -1,9 +1,9 @@
-#include "game/castle/EnemyMarker.h"
+#include "game/rounds/EnemyMarker.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "game/enemies/Navigate.h"
 #include "platform/input/Input.h"
 #include "platform/render/Components.h"
@@ -73,7 +73,9 @@ void EnemyMarker::update() {
     const Canvas* canvas = nullptr;
     for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
     const float unit = canvas ? canvas->scaleFactor(w, h) : 1;
-    const float halfW = w / unit / 2, halfH = h / unit / 2;   // the screen's half sizes in canvas units
+    // The marker stands in this object's rect (the screen's safe area, or all of it), about its middle.
+    const Rect area = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = area.w > 0 ? area.w / 2 : w / unit / 2, halfH = area.h > 0 ? area.h / 2 : h / unit / 2;
     if (auto* rt = m->getComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
         rt->anchoredPosition = {place.x * std::max(0.0f, halfW - edgeMargin), place.y * std::max(0.0f, halfH - edgeMargin)};
