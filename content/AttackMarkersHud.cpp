@@ -40,6 +40,7 @@ void buildAttackMarkers(Scene& scene, CastleRefs& refs) {
     auto& towards = coming.addComponent<EnemyMarker>();
     for (const Ref<GameObject>& w : refs.walls) towards.targets.push_back(w);
     towards.targets.push_back(refs.tower);
+    for (const AttackMarkers::Watch& watch : markers.watches) towards.giveWayTo.push_back(watch.marker);
     GameObject& m = scene.createObject("Marker", &coming);
     m.addComponent<RectTransform>().place({0.5f, 0.5f}, {96, 96});
     auto& disc = m.addComponent<Image>();

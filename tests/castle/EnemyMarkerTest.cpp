@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/castle/EnemyMarker.h"
+#include "game/castle/WallHealth.h"
 #include "game/enemies/Navigate.h"
 #include "game/rounds/Spawn.h"
 #include "platform/scene/GameObject.h"
@@ -32,6 +33,14 @@ protected:
         e.addComponent<Navigate>();
         e.transform().setPosition(at);
         return e;
+    }
+    /// Runs this many seconds with the enemy held where it is (it would walk to the tower and attack it).
+    void hold(GameObject& e, float seconds) {
+        const Vector3 at = e.transform().position();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            e.transform().setPosition(at);
+            w.frame();
+        }
     }
     Vector2 place() const { return marker->getComponent<RectTransform>()->anchoredPosition; }
     test::TestWorld w;
@@ -81,6 +90,19 @@ TEST_F(EnemyMarkerScene, OneMarkerForTheEnemyNearestAWallOutOfView) {
     w.frames(2);
     EXPECT_EQ(em->shown(), &close);
     EXPECT_NEAR(place().x, -390, 1);
+}
+
+TEST_F(EnemyMarkerScene, GivesWayToAHitMarkerOnTheSameSide) {
+    GameObject* wall = w.scene().find("WallL");
+    GameObject& e = enemy(wall->transform().position() * 1.1f);   // just outside the left wall section
+    hold(e, 0.5f);
+    ASSERT_TRUE(marker->activeSelf());
+    wall->getComponent<WallHealth>()->Damage(1);   // the hit's own marker, in the same place
+    hold(e, 0.5f);
+    EXPECT_TRUE(w.scene().find("Canvas/AttackMarkers/WallMarkerL")->activeSelf());
+    EXPECT_FALSE(marker->activeSelf());
+    hold(e, 2);   // the hit's marker gone: this one is back
+    EXPECT_TRUE(marker->activeSelf());
 }
 
 TEST_F(EnemyMarkerScene, NothingWhileEveryLiveEnemyIsInView) {
