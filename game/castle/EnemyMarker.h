@@ -18,12 +18,14 @@ class EnemyMarker final : public Behaviour {
 public:
     std::vector<Ref<GameObject>> targets;   ///< the wall sections and the tower the enemies go for (scene)
     Ref<GameObject> marker;                 ///< a UI image under this object's canvas (scene)
-    Ref<GameObject> pointer;                ///< a child of the marker moved to its side towards the enemy (scene; may be unset)
+    /// A child of the marker moved to its side towards the enemy (scene; may be unset).
+    Ref<GameObject> pointer;
     /// Other markers on the same canvas (the hits' markers): while one is shown where this one
     /// would be, this one gives way, as that already says where to turn (scene).
     std::vector<Ref<GameObject>> giveWayTo;
     float giveWayDistance = 140;            ///< canvas units between the centres within which it gives way
-    float edgeMargin = 150;                 ///< canvas units between the marker's centre and the screen's edge (clear of the bottom line of text)
+    /// Canvas units between the marker's centre and the screen's edge (clear of the bottom line of text).
+    float edgeMargin = 150;
     float pointerDistance = 48;             ///< canvas units from the marker's centre to the pointer's
     float switchMargin = 10;                ///< world units another enemy must be nearer a target to be shown instead
     float fadeTime = 0.25f;                 ///< seconds to fade in or out

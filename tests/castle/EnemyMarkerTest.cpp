@@ -20,7 +20,8 @@ protected:
         w.buildCastle();
         ASSERT_TRUE(w.startGame());
         // Only the enemies a test places: the round's own stay away.
-        for (const char* s : {"SpawnU", "SpawnD", "SpawnL", "SpawnR"}) w.scene().find(s)->getComponent<Spawn>()->setEnabled(false);
+        for (const char* s : {"SpawnU", "SpawnD", "SpawnL", "SpawnR"})
+            w.scene().find(s)->getComponent<Spawn>()->setEnabled(false);
         for (GameObject* e : w.scene().findGameObjectsWithTag("Enemy")) w.scene().destroy(e);
         w.setGyro(Quaternion::angleAxis(60, {1, 0, 0}));   // upright, 30° down, towards the up side (+z)
         w.frames(2);
