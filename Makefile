@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak kill-test install uninstall deb clean web serve-web serve-web-https test-web
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak soak-long soak-asan kill-test install uninstall deb clean web serve-web serve-web-https test-web
 
 all: build
 
@@ -81,9 +81,12 @@ serve-web-https: web
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 	cd tests/web && npm ci --no-audit --no-fund
 
-# The browser test drives build/web in headless Chromium and compares with the desktop program.
+# The browser test drives build/web in headless Chromium and compares with the desktop program;
+# the drag test plays a round aiming by dragging on a phone whose sensors stay silent.
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
+	node tests/web/drag-test.mjs $(WEB) build/web-test
+	node tests/web/credits-test.mjs $(WEB) build/web-test
 
 # The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
 # the drawn frame's in a virtual X server.
@@ -94,8 +97,10 @@ bench: setup $(RELEASE)/build.ninja
 
 # The list cmake writes of what it installed is not kept: `sudo make install` would leave it
 # owned by root in the build folder, where later installs (the install test) must write it.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+# The installed game is stripped of its debugging information, as the package's is.
+install: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
 	rm -f $(RELEASE)/install_manifest.txt
 
 # Removes what `make install` put below PREFIX (give the same PREFIX and DESTDIR).
@@ -105,12 +110,21 @@ uninstall:
 	  "$(DESTDIR)$(PREFIX)/share/man/man6/bowkeep.6.gz" \
 	  "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/bowkeep.png "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/scalable/apps/bowkeep.svg
 
-deb: build
+deb: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
 	cd $(RELEASE) && cpack
 
-# The bot plays 30 rounds (continuing lost games) under the sanitizer build; `make test` plays 3.
-soak: asan
-	BOWKEEP_SOAK_ROUNDS=30 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The bot plays 300 game minutes in the release build (1/30 s frames): the objects at round starts
+# and the resident memory must stay within 10 % of what they were after the first ten minutes.
+# `make soak-long` plays 600, `make soak-asan` 60 under the sanitizers; `make test` plays 30.
+soak: build
+	BOWKEEP_SOAK_MINUTES=300 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-long: build
+	BOWKEEP_SOAK_MINUTES=600 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-asan: asan
+	BOWKEEP_SOAK_MINUTES=60 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
 # A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,

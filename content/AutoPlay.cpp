@@ -9,6 +9,7 @@ namespace bk {
 void buildAutoPlayer(Engine& engine, CastleRefs& refs) {
     GameObject& g = engine.scene().createObject("AutoPlayer");
     auto& bot = g.addComponent<AutoPlayer>();
+    bot.feed = engine.inputFeed();
     bot.mainCam = refs.mainCamera;
     bot.endOfRound = refs.endOfRound;
     if (refs.endOfRound) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/CastleScene.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
@@ -8,6 +10,8 @@
 #include "game/flow/EndCamera.h"
 #include "game/flow/GameOverMainMenu.h"
 #include "game/flow/SkipSpin.h"
+#include "game/flow/WheelLabels.h"
+#include "game/flow/WheelRules.h"
 #include "game/flow/spinner.h"
 #include "platform/render/Components.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +47,26 @@ void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameOb
     wheelSpin.coinsNoise = soundClip("coins", log);
     wheelSpin.audioPlayer = soundPlayerTemplate();
     flow.wheel = &wheel;
+
+    // The prizes, upright over their sectors.
+    GameObject& prizes = scene.createObject("WheelLabels", &screen);
+    prizes.addComponent<RectTransform>().stretch();
+    auto& labels = prizes.addComponent<WheelLabels>();
+    labels.wheel = &wheel;
+    labels.stage = &stage;
+    labels.radius = kWheelRadius;
+    for (int s = 0; s < 8; ++s) {
+        const int prize = wheelPrize(45.0f * static_cast<float>(s) + 22.5f);
+        if (prize == 0) {
+            labels.labels.emplace_back();   // the continue sector shows its heart
+            continue;
+        }
+        Text& t = menu::text(scene, "Prize" + std::to_string(s), prizes, "+" + std::to_string(prize), 60,
+                             {0.5f, 0.5f}, {200, 100});
+        t.color = {0.15f, 0.08f, 0.04f, 1};
+        t.outline = false;
+        labels.labels.emplace_back(&t.gameObject());
+    }
 }
 
 }  // namespace
@@ -57,22 +81,25 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
 
     GameObject& screen = scene.createObject("SpinScreen", flow.screens.get());
     screen.addComponent<RectTransform>().stretch();
-    menu::text(scene, "Title", screen, "Spin the wheel!", 110, {0.5f, 1}, {1000, 150}, {0, -95}, FontFace::Title).color =
+    // The title at the top, the coins in the top left corner on its side and under the title upright.
+    menu::text(scene, "Title", screen, "Spin the wheel!", 110, {0.5f, 1}, {900, 150}, {0, -30}, FontFace::Title).color =
         menu::kGold;
     GameObject& coins = scene.createObject("Coins", &screen);
-    coins.addComponent<RectTransform>().place({0, 1}, {420, 80}, {250, -60});
+    coins.addComponent<RectTransform>().place({0, 1}, {420, 80}, {40, -40}).inPortrait({0.5f, 1}, {420, 80}, {0, -190});
     auto& ct = coins.addComponent<Text>();
     ct.text = "Coins: 0";
     ct.fontSize = 60;
     ct.color = menu::kGold;
     buildWheel(scene, log, refs, flow, screen);
-    menu::text(scene, "Legend", screen, "The heart continues the lost round", 44, {0.5f, 0}, {1000, 70}, {0, 205});
+    menu::text(scene, "Legend", screen, "The heart continues the lost round", 44, {0.5f, 0}, {900, 70}, {0, 215});
 
     auto& wheelSpin = *flow.wheel->getComponent<spinner>();
     GameObject& spin = menu::button(scene, "SpinButton", screen, "Spin", {0.5f, 0}, {640, 150}, {-170, 40},
                                     menu::call(wheelSpin, &spinner::spinWheel), 59);
-    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {280, 130}, {330, 50},
+    spin.getComponent<RectTransform>()->inPortrait({0.5f, 0}, {560, 150}, {-170, 40});
+    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {300, 150}, {330, 40},
                                     menu::call(wheelSpin, &spinner::SkipSpin), 64);
+    skip.getComponent<RectTransform>()->inPortrait({0.5f, 0}, {300, 150}, {300, 40});
     skip.addComponent<SkipSpin>();
     wheelSpin.button = &spin;
     wheelSpin.text = spin.find("Label");
@@ -84,7 +111,7 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     // The end screen after the wheel: the last round reached and the way back to the start.
     GameObject& end = scene.createObject("EndScreen", flow.screens.get());
     end.addComponent<RectTransform>().stretch();
-    menu::text(scene, "Title", end, "Game Over", 150, {0.5f, 0.5f}, {1000, 200}, {0, 260}, FontFace::Title).color =
+    menu::text(scene, "Title", end, "Game Over", 150, {0.5f, 0.5f}, {940, 200}, {0, 260}, FontFace::Title).color =
         menu::kGold;
     menu::text(scene, "FinalRound", end, "Final Round: 0", 80, {0.5f, 0.5f}, {900, 120}, {0, 80});
     GameObject& mainMenu = menu::button(scene, "MainMenuButton", end, "Main Menu", {0.5f, 0.5f}, {560, 150}, {0, -150},

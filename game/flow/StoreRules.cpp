@@ -14,7 +14,14 @@ constexpr BowEntry kBows[5] = {
 
 const BowEntry* bowEntry(int choice) { return choice >= 0 && choice < 5 ? &kBows[choice] : nullptr; }
 
-std::string notOwnedLabel(const BowEntry& e) { return std::string(e.name) + ": $" + std::to_string(e.price); }
+std::string notOwnedLabel(const BowEntry& e) { return std::string(e.name) + "\n" + std::to_string(e.price) + " coins"; }
+
+BowLook bowLook(const BowEntry& e, int state, int coins) {
+    if (e.price == 0) return state == 1 ? BowLook::Owned : BowLook::Equipped;
+    if (state == 1) return BowLook::Owned;
+    if (state != 0) return BowLook::Equipped;
+    return coins >= e.price ? BowLook::Affordable : BowLook::TooDear;
+}
 
 std::string purchaseText(const BowEntry& e) { return "-" + std::to_string(e.price); }
 

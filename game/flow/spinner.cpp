@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundPlayer.h"
 #include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/WheelRules.h"
 #include "game/rounds/UITextEffect.h"
@@ -88,7 +89,7 @@ void spinner::payPrize() {
     if (prize == 0) {
         if (CastleHealth* ch = Tower ? Tower->getComponent<CastleHealth>() : nullptr) {
             ch->setEnabled(true);
-            ch->Continue();
+            if (auto* over = Tower->getComponent<GameOver>()) over->Continue();
         }
         return;
     }

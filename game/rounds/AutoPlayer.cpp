@@ -37,7 +37,7 @@ bool interactable(const Ref<GameObject>& g) {
 
 void AutoPlayer::tap(Vector2 at) {
     const Screen& s = input().screen();
-    input().fingerDown(0, {at.x * static_cast<float>(s.width), at.y * static_cast<float>(s.height)});
+    feed.fingerDown(0, {at.x * static_cast<float>(s.width), at.y * static_cast<float>(s.height)});
     fingerDown = true;
 }
 
@@ -53,8 +53,8 @@ bool AutoPlayer::tapButton(const Ref<GameObject>& button) {
 void AutoPlayer::lateUpdate() {
     if (fingerDown) {
         const Screen& s = input().screen();
-        input().fingerUp(0, input().touchCount() > 0 ? input().getTouch(0).position
-                                                     : Vector2{s.width / 2.0f, s.height / 2.0f});
+        feed.fingerUp(0, input().touchCount() > 0 ? input().getTouch(0).position
+                                                  : Vector2{s.width / 2.0f, s.height / 2.0f});
         fingerDown = false;
         return;
     }

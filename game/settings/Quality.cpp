@@ -31,11 +31,20 @@ void Quality::onEnable() {
 }
 
 void Quality::lateUpdate() {
+    showLimits();
     if (!change) return;
     change = false;
     const int level = qualityLevelOf(currentQuality);
     settings().setInt("Quality", level);
     apply(level);
+}
+
+void Quality::showLimits() {
+    auto setInteractable = [](const Ref<GameObject>& g, bool on) {
+        if (Button* b = g ? g->getComponent<Button>() : nullptr) b->interactable = on;
+    };
+    setInteractable(downButton, currentQuality > 0);
+    setInteractable(upButton, currentQuality < 5);
 }
 
 void Quality::showLevel(int level) {
@@ -50,6 +59,8 @@ void Quality::apply(int level) {
 
 void Quality::inspect(Inspector& in) {
     in.field("CurrentQualityText", CurrentQualityText);
+    in.field("downButton", downButton);
+    in.field("upButton", upButton);
     in.field("currentQuality", currentQuality);
     in.field("change", change);
     in.op("QualityUp", &Quality::QualityUp, this);

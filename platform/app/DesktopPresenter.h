@@ -3,7 +3,7 @@
 
 #include "platform/audio/openal/AlAudio.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Backend.h"
 
 namespace bk {
 

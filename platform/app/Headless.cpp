@@ -1,12 +1,8 @@
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "platform/app/App.h"
 #include "platform/app/GameSetup.h"
-#include "platform/engine/Engine.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/storage/Settings.h"
 
 namespace bk {
 
@@ -14,19 +10,23 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
     // The program reads the script while it checks the flags (scriptText).
     std::istringstream script(options.scriptText);
 
-    Engine engine(options.seed);
-    GameServices services;
-    setUpGame(engine, options, services, build);
+    GameRun game(options);
+    BackendPort& port = game.port();
+    // Nothing is drawn, but the UI is laid out (and pressed, and read by scripts) for this size.
+    if (options.windowGiven) {
+        port.input().screen().width = options.width;
+        port.input().screen().height = options.height;
+    }
+    game.setUp(build);
 
     int status = 0;
     if (!options.script.empty()) {
-        ScriptRunner runner(engine, options.dt, std::cout, std::cerr);
-        status = runner.run(script, options.script);
+        status = game.runScript(script, options.script, std::cout, std::cerr);
     } else {
-        for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.frame(options.dt);
+        for (int i = 0; i < options.frames && !port.quitRequested(); ++i) port.frame(options.dt);
     }
     // Operations a script calls after its last frame may still have changed something.
-    services.settings->commit();
+    port.flushSettings();
     return status;
 }
 

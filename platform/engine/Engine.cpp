@@ -31,7 +31,7 @@ void Engine::frame(float realSeconds) {
     Scene& scene = *scene_;
     assert(!scene.building());
     services_.time.beginFrame(realSeconds);
-    services_.input.beginFrame();
+    InputFeed(services_.input).beginFrame();
     if (services_.ads) services_.ads->poll(services_);
 
     ui_.process(scene, services_.input);
@@ -60,7 +60,7 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.haptics});
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.haptics, services_.input});
     services_.haptics.presented();
     if (services_.settings) services_.settings->commit();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Backend.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/PhysicsSystem.h"
 #include "platform/scene/Scene.h"
@@ -9,22 +10,6 @@
 #include "platform/ui/Ui.h"
 
 namespace bk {
-
-/// What a backend draws and plays at the end of a frame: the scene, the clock, the quality level
-/// and the vibrations asked for, to read and never to change.
-struct FrameView {
-    const Scene& scene;
-    const Time& time;
-    const QualitySettings& quality;
-    const Haptics& haptics;
-};
-
-/// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
-class Presenter {
-public:
-    virtual ~Presenter() = default;
-    virtual void present(const FrameView& frame) = 0;
-};
 
 /// One game world: services, the scene, and the frame that drives them.
 class Engine {
@@ -36,6 +21,8 @@ public:
     Scene& scene() { return *scene_; }
     Time& time() { return services_.time; }
     Input& input() { return services_.input; }
+    /// The feed into input(), for the scripted runs and tests that drive this engine.
+    InputFeed inputFeed() { return InputFeed(services_.input); }
     Log& log() { return services_.log; }
 
     void setPhysics(std::unique_ptr<PhysicsSystem> p) { physics_ = std::move(p); }

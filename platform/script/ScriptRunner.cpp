@@ -256,10 +256,10 @@ void ScriptRunner::runCommand(const Tokens& t) {
     } else if (cmd == "wheel") {
         // The mouse wheel turned by NOTCHES (positive away from the user) over the point X Y.
         wantArgs(t, 4, "wheel NOTCHES X Y");
-        engine_.input().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
+        engine_.inputFeed().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
     } else if (cmd == "key") {
         wantArgs(t, 2, "key NAME");
-        engine_.input().keyDown(t[1].text);
+        engine_.inputFeed().keyDown(t[1].text);
     } else if (cmd == "gyro") {
         cmdGyro(t);
     } else if (cmd == "press") {
@@ -297,7 +297,7 @@ void ScriptRunner::cmdTouch(const Tokens& t) {
         at = 2;
     }
     if (t.size() <= at) fail(kUsage);
-    Input& input = engine_.input();
+    InputFeed input = engine_.inputFeed();
     const std::string& what = t[at].text;
     Vector2& last = lastTouch_[finger];
     if (what == "down" || what == "move") {
@@ -343,9 +343,9 @@ void ScriptRunner::cmdPress(const Tokens& t) {
     const Screen& s = engine_.input().screen();
     Vector2& last = lastTouch_[0];
     last = {at->x * static_cast<float>(s.width), at->y * static_cast<float>(s.height)};
-    engine_.input().fingerDown(0, last);
+    engine_.inputFeed().fingerDown(0, last);
     frame();
-    engine_.input().fingerUp(0, last);
+    engine_.inputFeed().fingerUp(0, last);
     frame();
 }
 

@@ -12,7 +12,7 @@ class Log;
 /// floats in their shortest form that reads back the same; see SettingsText.h).
 ///
 /// The rules that keep the file safe:
-/// - Only a regular file is read, moved aside or replaced; anything else at the path (a folder, a
+/// - Only a regular file is read, kept aside or replaced; anything else at the path (a folder, a
 ///   FIFO, a device) is refused with a warning and the game keeps its settings in memory. A
 ///   settings file that is a symbolic link is followed: the file it points at is the one read
 ///   and replaced. Reads never block and stop at kMaxBytes (a larger file is damaged).

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace bk {
 
 class Input;
+struct SafeInsets;
 
 /// An axis-aligned rectangle in canvas units (origin bottom left, y up).
 struct Rect {
@@ -32,6 +34,8 @@ public:
 };
 
 /// Where a UI element sits within its parent's rectangle (anchors and pivot as common game engines lay out UI).
+/// What sits directly on a canvas is placed within the screen's safe area (Screen::safeArea), and
+/// so is what sits directly on a full-bleed element.
 class RectTransform final : public Component {
     BK_COMPONENT(RectTransform)
 public:
@@ -39,6 +43,15 @@ public:
     Vector2 pivot{0.5f, 0.5f};                             ///< fraction of own rect at the anchor point
     Vector2 anchoredPosition;                              ///< offset of the pivot from the anchors, canvas units
     Vector2 sizeDelta{100, 100};                           ///< size beyond the anchors' span, canvas units
+    /// Covers its parent's whole rect, the safe area's margins included (backdrops and fades that
+    /// should reach under a notch); its own children are placed in the safe area again.
+    bool fullBleed = false;
+
+    /// A second place, taken while the screen is taller than wide (a phone held upright).
+    struct Place {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    };
+    std::optional<Place> portrait;   ///< unset: the same place in both orientations
 
     /// Places the rect: anchors and pivot at one point, a size and an offset.
     RectTransform& place(Vector2 anchor, Vector2 size, Vector2 offset = {}) {
@@ -53,6 +66,11 @@ public:
         anchorMax = {1, 1};
         sizeDelta = {-2 * margin, -2 * margin};
         anchoredPosition = {};
+        return *this;
+    }
+    /// Places the rect elsewhere on a portrait screen: anchor and pivot at one point, a size and an offset.
+    RectTransform& inPortrait(Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+        portrait = Place{anchor, anchor, anchor, offset, size};
         return *this;
     }
 };
@@ -139,10 +157,14 @@ private:
 /// Lays out canvases and resolves touches on buttons and sliders (the frame's UI phase).
 class UiSystem {
 public:
-    /// Rect of a UI element in canvas units, or an empty rect when it is not under a canvas.
+    /// Rect of a UI element in canvas units, or an empty rect when it is not under a canvas. The
+    /// safe area is the one of the element's scene's screen.
     static Rect rectOf(const GameObject& g, float screenW, float screenH);
     /// The element's rect in screen pixels (origin top left, y down).
     static Rect screenRectOf(const GameObject& g, float screenW, float screenH);
+    /// The part of a screen of this size left clear by its safe-area insets, in screen pixels
+    /// (origin top left, y down).
+    static Rect safeRectOf(const SafeInsets& insets, float screenW, float screenH);
     /// Resolves this frame's keys against the buttons' shortcuts, its wheel against the scroll
     /// area under the pointer, then its touch 0 against the scene's buttons and sliders, or a
     /// scroll area when it began on neither.

@@ -71,7 +71,7 @@ TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     GameObject* panel = w.scene().find("Canvas/OptionsPanel");
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->activeInHierarchy());
-    w.input().keyDown("o");
+    w.feed().keyDown("o");
     w.frame();
     EXPECT_TRUE(panel->activeInHierarchy());
     w.frame();
@@ -89,8 +89,8 @@ TEST(CastleScene, WithoutTheDebugFlagTheDebugKeysDoNothing) {
     w.frames(2);
     GameObject* panel = w.scene().find("Canvas/OptionsPanel");
     ASSERT_TRUE(panel);
-    w.input().keyDown("o");
-    w.input().keyDown("b");
+    w.feed().keyDown("o");
+    w.feed().keyDown("b");
     w.frames(2);
     EXPECT_FALSE(panel->activeInHierarchy());
     EXPECT_TRUE(w.scene().findGameObjectsWithTag("Enemy").empty());
@@ -156,6 +156,12 @@ TEST(CastleScene, NoGyroscopeNoticeOnlyWithoutAGyroscope) {
         w.buildCastle();
         w.frames(2);
         GameObject* notice = w.scene().findPath("Canvas/NoGyroscope");
+        // Not over the start screen: it shows while a round is played.
+        if (notice) {
+            EXPECT_FALSE(notice->activeInHierarchy());
+        }
+        ASSERT_TRUE(w.startGame());
+        notice = w.scene().findPath("Canvas/NoGyroscope");
         EXPECT_EQ(notice != nullptr, !present) << "gyroscope present: " << present;
         if (notice) {
             EXPECT_TRUE(notice->activeInHierarchy());

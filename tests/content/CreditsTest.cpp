@@ -141,7 +141,7 @@ TEST_F(CreditsPanelTest, OpensFromOptionsAndScrollsToItsLastCredit) {
     w.touchUp();
     w.frame();
     EXPECT_GT(area->offset(), 0);
-    w.input().wheelTurned(-1000, {195, 422});   // the middle of the screen
+    w.feed().wheelTurned(-1000, {195, 422});   // the middle of the screen
     w.frame();
     Rect view = UiSystem::screenRectOf(*list, 390, 844), row = UiSystem::screenRectOf(*find(last), 390, 844);
     EXPECT_GE(row.y, view.y);

@@ -1,12 +1,15 @@
 // The bow store of the castle scene, opened and used through its real buttons.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/flow/Store.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/TestWorld.h"
@@ -136,10 +139,10 @@ TEST_F(StoreTest, APurchasePlaysItsSoundAndTheDisplaysFollow) {
 }
 
 TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
-    start({{"bowDefault", 1}, {"bow1", 1}, {"bow2", 2}});
+    start({{"bowDefault", 1}, {"bow1", 1}, {"bow2", 2}, {"coins", 150}});
     w->frame();
     const Color white = Color::rgb8(255, 255, 255, 225), green = Color::rgb8(100, 255, 100, 225),
-                red = Color::rgb8(255, 0, 0, 225);
+                gold = Color::rgb8(255, 196, 64, 235), slate = Color::rgb8(96, 100, 112, 200);
     const struct {
         const char* entry;
         Color colour;
@@ -148,8 +151,8 @@ TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
         {"bowDefault", white, "Default"},   // the default bow's label is never touched
         {"Bow1", white, "DarkWood"},
         {"Bow2", green, "Crossbow"},
-        {"Bow3", red, "Banana: $100"},
-        {"BowBranch", red, "Branch: $200"},
+        {"Bow3", gold, "Banana\n100 coins"},      // 150 coins buy it
+        {"BowBranch", slate, "Branch\n200 coins"},   // but not this one
     };
     for (const auto& c : cases) {
         GameObject* e = find(std::string("Screens/Store/") + c.entry);
@@ -160,6 +163,21 @@ TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
     w->settings.setInt("bowDefault", 2);
     w->frame();
     EXPECT_EQ(find("Screens/Store/bowDefault")->getComponent<Image>()->color, green);
+}
+
+TEST(StoreIcons, EachBowHasAnIconOfItsOwnInTheAtlas) {
+    std::set<std::string> atlas;
+    std::ifstream list(assetPath("icons/icons.txt"));
+    for (std::string name, rest; list >> name && std::getline(list, rest);) atlas.insert(name);
+    ASSERT_FALSE(atlas.empty());
+    test::TestWorld w;
+    w.buildCastle();
+    std::set<std::string> seen;
+    for (const char* entry : {"bowDefault", "Bow1", "Bow2", "Bow3", "BowBranch"}) {
+        const std::string icon = w.scene().findPath(std::string("Screens/Store/") + entry + "/Icon")->getComponent<Image>()->sprite;
+        EXPECT_TRUE(atlas.count(icon)) << entry << ": " << icon << " is not in the atlas";
+        EXPECT_TRUE(seen.insert(icon).second) << entry << " shares its icon " << icon;
+    }
 }
 
 TEST(StartScreenBow, FirstRunThenASecondStart) {

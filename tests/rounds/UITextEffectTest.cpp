@@ -82,7 +82,8 @@ TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) 
     };
     const Case cases[] = {
         {390, 844, "Canvas/Money", false},          {844, 390, "Canvas/Money", false},
-        {390, 844, "Canvas/Coins", true},           {390, 844, "Screens/Store/Coins", false},
+        {390, 844, "Canvas/Coins", false},          {844, 390, "Canvas/Coins", true},
+        {390, 844, "Screens/Store/Coins", false},
         {844, 390, "Screens/SpinScreen/Coins", false}, {360, 640, "Screens/Store/Coins", false},
     };
     for (const Case& c : cases) {

@@ -31,15 +31,15 @@ Vector2 TestWorld::toScreen(float x, float y) {
 
 void TestWorld::touchDown(float x, float y) {
     lastTouch_ = toScreen(x, y);
-    input().fingerDown(0, lastTouch_);
+    feed().fingerDown(0, lastTouch_);
 }
 
 void TestWorld::touchMove(float x, float y) {
     lastTouch_ = toScreen(x, y);
-    input().fingerMove(0, lastTouch_);
+    feed().fingerMove(0, lastTouch_);
 }
 
-void TestWorld::touchUp() { input().fingerUp(0, lastTouch_); }
+void TestWorld::touchUp() { feed().fingerUp(0, lastTouch_); }
 
 void TestWorld::tap(float x, float y) {
     touchDown(x, y);

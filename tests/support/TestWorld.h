@@ -28,6 +28,8 @@ public:
     Scene& scene() { return engine.scene(); }
     Log& log() { return engine.log(); }
     Input& input() { return engine.input(); }
+    /// The feed into input(): what a backend reports (keys, fingers).
+    InputFeed feed() { return engine.inputFeed(); }
     Time& time() { return engine.time(); }
 
     GameObject& create(std::string name, GameObject* parent = nullptr) { return scene().createObject(std::move(name), parent); }

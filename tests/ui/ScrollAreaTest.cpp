@@ -35,11 +35,11 @@ protected:
     }
     /// Touches, moves and lifts one finger at screen pixels.
     void drag(float x, float fromY, float toY) {
-        w.input().fingerDown(0, {x, fromY});
+        w.feed().fingerDown(0, {x, fromY});
         w.frame();
-        w.input().fingerMove(0, {x, toY});
+        w.feed().fingerMove(0, {x, toY});
         w.frame();
-        w.input().fingerUp(0, {x, toY});
+        w.feed().fingerUp(0, {x, toY});
         w.frame();
         w.frame();
     }
@@ -69,22 +69,22 @@ TEST_F(ScrollAreaTest, TheListFollowsTheFingerWithinItsEnds) {
 }
 
 TEST_F(ScrollAreaTest, TheWheelScrollsTheAreaUnderThePointer) {
-    w.input().wheelTurned(-2, {540, 960});   // towards the user: down the list, 120 a notch
+    w.feed().wheelTurned(-2, {540, 960});   // towards the user: down the list, 120 a notch
     w.frame();
     EXPECT_FLOAT_EQ(area->offset(), 240);
     w.frame();   // a turn counts in its own frame only
     EXPECT_FLOAT_EQ(area->offset(), 240);
-    w.input().wheelTurned(-1, {540, 960});
-    w.input().wheelTurned(-1, {540, 960});   // two turns in one frame add up
+    w.feed().wheelTurned(-1, {540, 960});
+    w.feed().wheelTurned(-1, {540, 960});   // two turns in one frame add up
     w.frame();
     EXPECT_FLOAT_EQ(area->offset(), 480);
-    w.input().wheelTurned(-5, {540, 960});
+    w.feed().wheelTurned(-5, {540, 960});
     w.frame();
     EXPECT_FLOAT_EQ(area->offset(), 600);
-    w.input().wheelTurned(-3, {540, 300});   // beside the area
-    w.input().wheelTurned(1, {540, 300});
+    w.feed().wheelTurned(-3, {540, 300});   // beside the area
+    w.feed().wheelTurned(1, {540, 300});
     w.frame();
-    w.input().wheelTurned(1, {540, 960});
+    w.feed().wheelTurned(1, {540, 960});
     w.frame();
     EXPECT_FLOAT_EQ(area->offset(), 480);
 }
