@@ -16,17 +16,22 @@ void buildCoaching(Scene& scene, CastleRefs& refs) {
     coach.shoot = refs.mainCamera->getComponent<Shoot>();
     coach.aimRig = refs.aimRig;
 
-    // A dark rounded band above the crosshair, clear of the counters at the top; it takes no touch.
+    // A dark rounded band by the crosshair, clear of its ticks: above it upright, where the view
+    // has room between the crosshair and the counters; below it on a screen on its side, where
+    // the notice of a device without a gyroscope takes the space above, and within the band the
+    // edge markers leave free there. It takes no touch.
     GameObject& panel = scene.createObject("Hint", &hints);
-    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 124}, {0, 250});
+    panel.addComponent<RectTransform>()
+        .place({0.5f, 0.5f}, {720, 100}, {0, -190})
+        .inPortrait({0.5f, 0.5f}, {760, 124}, {0, 250});
     auto& band = panel.addComponent<Image>();
     band.color = {0.08f, 0.05f, 0.03f, 0.72f};
     band.cornerRadius = 30;
     band.raycastTarget = false;
     GameObject& label = scene.createObject("Text", &panel);
-    label.addComponent<RectTransform>().stretch(12);
+    label.addComponent<RectTransform>().stretch(10);
     auto& text = label.addComponent<Text>();
-    text.fontSize = 64;
+    text.fontSize = 58;
     text.font = FontFace::Title;
     text.color = {1, 0.88f, 0.55f, 1};
     panel.setActive(false);

@@ -25,6 +25,32 @@ MarkerPlace markerPlace(Vector3 local, float tanY, float aspect) {
     return {false, x * k, y * k};
 }
 
+Vector2 clearOfControls(Vector2 at, float half, Vector2 band, const std::vector<MarkerRect>& avoid) {
+    const bool onSide = std::fabs(at.x) >= band.x - 0.5f;
+    for (int pass = 0; pass < 2; ++pass)   // a second pass for a control the first slide ran into
+        for (const MarkerRect& r : avoid) {
+            const bool covers = at.x + half > r.x && at.x - half < r.x + r.w && at.y + half > r.y && at.y - half < r.y + r.h;
+            if (!covers) continue;
+            if (onSide) at.y = at.y < r.y + r.h / 2 ? r.y - half : r.y + r.h + half;
+            else at.x = at.x < r.x + r.w / 2 ? r.x - half : r.x + r.w + half;
+        }
+    at.x = std::clamp(at.x, -band.x, band.x);
+    at.y = std::clamp(at.y, -band.y, band.y);
+    return at;
+}
+
+std::vector<MarkerRect> shownRects(const std::vector<Ref<GameObject>>& elements, const GameObject& within, float w, float h) {
+    std::vector<MarkerRect> out;
+    const Rect area = UiSystem::rectOf(within, w, h);
+    const Vector2 mid = area.center();
+    for (const Ref<GameObject>& e : elements) {
+        if (!e || !e->activeInHierarchy()) continue;
+        const Rect r = UiSystem::rectOf(*e, w, h);
+        out.push_back({r.x - mid.x, r.y - mid.y, r.w, r.h});
+    }
+    return out;
+}
+
 void AttackMarkers::start() {
     lastHealth.assign(watches.size(), 0);
     shown.assign(watches.size(), 0);
@@ -60,10 +86,10 @@ void AttackMarkers::update() {
     Camera* cam = Camera::main(scene());
     const Screen& screen = input().screen();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    const Canvas* canvas = nullptr;
-    for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
-    const float unit = canvas && w > 0 && h > 0 ? canvas->scaleFactor(w, h) : 1;
-    const float halfW = w / unit / 2, halfH = h / unit / 2;   // the screen's half sizes in canvas units
+    // This object spans the screen's safe area: its half sizes in canvas units.
+    const Rect own = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = own.w / 2, halfH = own.h / 2;
+    const std::vector<MarkerRect> avoid = w > 0 && h > 0 ? shownRects(keepClearOf, gameObject(), w, h) : std::vector<MarkerRect>{};
 
     for (size_t i = 0; i < watches.size() && i < shown.size(); ++i) {
         GameObject* target = watches[i].target.get();
@@ -84,8 +110,9 @@ void AttackMarkers::update() {
         if (marker->activeSelf() != show) marker->setActive(show);
         if (!show) continue;
         if (auto* rt = marker->getComponent<RectTransform>()) {
+            const Vector2 band{std::max(0.0f, halfW - edgeMargin), std::max(0.0f, halfH - edgeMargin)};
             rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-            rt->anchoredPosition = {place.x * std::max(0.0f, halfW - edgeMargin), place.y * std::max(0.0f, halfH - edgeMargin)};
+            rt->anchoredPosition = clearOfControls({place.x * band.x, place.y * band.y}, rt->sizeDelta.x / 2, band, avoid);
         }
         if (auto* img = marker->getComponent<Image>()) img->color.a = 0.65f + 0.35f * std::cos(pulse * 9);
     }

@@ -56,18 +56,21 @@ MarkerPlace EnemyMarker::pick(float w, float h) {
     return bestPlace;
 }
 
-void EnemyMarker::update() {
+void EnemyMarker::lateUpdate() {
     GameObject* m = marker.get();
     if (!m) return;
     const Screen& screen = input().screen();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const MarkerPlace place = pick(w, h);
 
-    const Canvas* canvas = nullptr;
-    for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
-    const float unit = canvas && w > 0 && h > 0 ? canvas->scaleFactor(w, h) : 1;
-    const float halfW = w / unit / 2, halfH = h / unit / 2;   // the screen's half sizes in canvas units
-    const Vector2 at{place.x * std::max(0.0f, halfW - edgeMargin), place.y * std::max(0.0f, halfH - edgeMargin)};
+    // This object spans the screen's safe area: its half sizes in canvas units.
+    const Rect own = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = own.w / 2, halfH = own.h / 2;
+    const Vector2 band{std::max(0.0f, halfW - edgeMargin), std::max(0.0f, halfH - edgeMargin)};
+    const RectTransform* mrt = m->getComponent<RectTransform>();
+    const float half = mrt ? mrt->sizeDelta.x / 2 : 0;
+    const Vector2 at = clearOfControls({place.x * band.x, place.y * band.y}, half, band,
+                                       w > 0 && h > 0 ? shownRects(keepClearOf, gameObject(), w, h) : std::vector<MarkerRect>{});
     bool giveWay = false;
     for (const Ref<GameObject>& o : giveWayTo) {
         const RectTransform* rt = o && o->activeInHierarchy() ? o->getComponent<RectTransform>() : nullptr;
@@ -78,7 +81,7 @@ void EnemyMarker::update() {
 
     const float dt = time().deltaTime();
     const float step = fadeTime > 0 ? dt / fadeTime : 1;
-    alpha = std::clamp(alpha + (current && !giveWay ? step : -step), 0.0f, 1.0f);
+    alpha = giveWay ? 0 : std::clamp(alpha + (current ? step : -step), 0.0f, 1.0f);
     const bool show = alpha > 0;
     if (m->activeSelf() != show) m->setActive(show);
     if (!show) return;

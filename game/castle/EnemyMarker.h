@@ -21,12 +21,13 @@ public:
     /// A child of the marker moved to its side towards the enemy (scene; may be unset).
     Ref<GameObject> pointer;
     /// Other markers on the same canvas (the hits' markers): while one is shown where this one
-    /// would be, this one gives way, as that already says where to turn (scene).
+    /// would be, this one is hidden, as that already says where to turn (scene).
     std::vector<Ref<GameObject>> giveWayTo;
     float giveWayDistance = 140;            ///< canvas units between the centres within which it gives way
+    std::vector<Ref<GameObject>> keepClearOf;   ///< controls the marker never covers: the special arrows' buttons (scene)
     /// Canvas units between the marker's centre and the screen's edge (clear of the bottom line of text).
     float edgeMargin = 150;
-    float pointerDistance = 48;             ///< canvas units from the marker's centre to the pointer's
+    float pointerDistance = 58;             ///< canvas units from the marker's centre to the pointer's
     float switchMargin = 10;                ///< world units another enemy must be nearer a target to be shown instead
     float fadeTime = 0.25f;                 ///< seconds to fade in or out
     float maxAlpha = 0.9f;                  ///< the marker's alpha when fully shown
@@ -38,7 +39,8 @@ public:
 
 private:
     void start() override;
-    void update() override;
+    /// After every update, so the hits' markers of this frame are placed.
+    void lateUpdate() override;
     /// Chooses the enemy to show on a w × h screen (`current`, null for none) and where it lies.
     MarkerPlace pick(float w, float h);
     /// World distance from a point to the nearest target still standing.

@@ -12,6 +12,28 @@
 namespace bk {
 namespace {
 
+// A 2120 × 980 canvas on its side: the band of markers 170 in, the fire-arrow button (220 square,
+// 40 in) in the bottom left corner, from −1020, −450 to −800, −230.
+TEST(EdgeMarkers, SlideAlongTheirEdgePastTheCornerControls) {
+    const Vector2 band{890, 320};
+    const std::vector<MarkerRect> fire{{-1020, -450, 220, 220}};
+    const struct {
+        Vector2 at, to;
+        const char* what;
+    } cases[] = {
+        {{-890, -200}, {-890, -160}, "left edge, low: up past the button's top (−230 + 70)"},
+        {{-890, -320}, {-890, -160}, "the bottom left corner itself: up the side it is on"},
+        {{-850, -320}, {-730, -320}, "bottom edge, near the corner: in past the button's right (−800 + 70)"},
+        {{-890, 100}, {-890, 100}, "left edge, high: clear already"},
+        {{0, -320}, {0, -320}, "bottom middle: clear already"},
+    };
+    for (const auto& c : cases) {
+        const Vector2 p = clearOfControls(c.at, 70, band, fire);
+        EXPECT_NEAR(p.x, c.to.x, 1e-3f) << c.what;
+        EXPECT_NEAR(p.y, c.to.y, 1e-3f) << c.what;
+    }
+}
+
 // The marker towards enemies out of view, in the whole castle scene on the default 720 × 1280
 // screen: its canvas is 1080 × 1920 units there, so the edges lie 540 and 960 from the middle.
 class EnemyMarkerScene : public ::testing::Test {

@@ -159,6 +159,7 @@ protected:
             scr.width = s.w;
             scr.height = s.h;
             scr.safeInsets = s.insets;
+            settle();
             std::ostringstream at;
             at << screen << " at " << s.w << "x" << s.h << (s.insets.top + s.insets.left + s.insets.bottom > 0 ? " (notched)" : "")
                << ": ";
@@ -185,7 +186,16 @@ protected:
             }
         }
         walkSize();
+        settle();
         return found;
+    }
+    /// One frame with the clock stopped: what is placed every frame for the screen in use (the
+    /// markers at the screen's edge) follows a new size, and nothing else moves on.
+    void settle() {
+        const float scale = w.time().timeScale();
+        w.time().setTimeScale(0);
+        w.frame();
+        w.time().setTimeScale(scale);
     }
     void check(const std::string& screen) {
         std::vector<std::string> found = faults(screen);
