@@ -39,8 +39,11 @@ MarkerPlace EnemyMarker::pick(float w, float h) {
     GameObject* best = nullptr;
     float bestD = 0, currentD = -1;
     MarkerPlace bestPlace, currentPlace;
-    for (GameObject* e : scene().findGameObjectsWithTag("Enemy")) {
-        if (!e->getComponent<Navigate>()) continue;   // dead
+    // A live enemy is one that still has its Navigate: the scene's list of live Navigate behaviours
+    // holds exactly those, without a walk over every object each frame.
+    for (Navigate* n : scene().live<Navigate>()) {
+        GameObject* e = &n->gameObject();
+        if (!e->compareTag("Enemy")) continue;
         const MarkerPlace p = markerPlace(toCamera * (e->transform().position() - ct.position()), tanY, w / h);
         if (p.inView) continue;
         const float d = toNearestTarget(e->transform().position());
