@@ -1,8 +1,8 @@
 #include "content/AttackMarkersHud.h"
 
 #include "content/CastleScene.h"
-#include "game/castle/AttackMarkers.h"
-#include "game/castle/EnemyMarker.h"
+#include "game/rounds/AttackMarkers.h"
+#include "game/rounds/EnemyMarker.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 

@@ -16,10 +16,10 @@ void buildCoaching(Scene& scene, CastleRefs& refs) {
     coach.shoot = refs.mainCamera->getComponent<Shoot>();
     coach.aimRig = refs.aimRig;
 
-    // A dark rounded band by the crosshair, clear of its ticks: above it upright, where the view
-    // has room between the crosshair and the counters; below it on a screen on its side, where
-    // the notice of a device without a gyroscope takes the space above, and within the band the
-    // edge markers leave free there. It takes no touch.
+    // A dark rounded band by the crosshair, clear of its ticks: upright above it (below, the held
+    // bow stands); on its side below it, where the counters, the tower bar and the no-gyroscope
+    // notice take the space above, within the band the edge markers and the special-arrow
+    // buttons leave free. It takes no touch.
     GameObject& panel = scene.createObject("Hint", &hints);
     panel.addComponent<RectTransform>()
         .place({0.5f, 0.5f}, {720, 100}, {0, -190})

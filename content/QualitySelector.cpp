@@ -5,6 +5,7 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "game/settings/QualityRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/QualitySettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -28,8 +29,8 @@ void buildQualitySelector(Engine& engine, CastleRefs& refs) {
     // watchdog steps a slow machine down without expensive changes, and no level could hold 60
     // frames a second on a software renderer under Ultra's multisampling.
     QualitySettings& level = engine.services().quality;
-    if (Settings* s = engine.services().settings; s && s->hasKey("Quality")) {
-        level.setLevel(qualityLevelOf(s->getInt("Quality")), true);
+    if (Settings* s = engine.services().settings; s && s->hasKey(key::kQuality)) {
+        level.setLevel(qualityLevelOf(s->getInt(key::kQuality)), true);
     } else {
         level.setLevel(kFreshStartExpensiveLevel, true);
         level.setLevel(5, false);

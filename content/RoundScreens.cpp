@@ -14,7 +14,7 @@
 #include "game/rounds/HighScore.h"
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 

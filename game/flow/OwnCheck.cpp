@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/StoreRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -17,7 +18,7 @@ constexpr Color kEquipped = Color::rgb8(100, 255, 100, 225);
 constexpr Color kAffordable = Color::rgb8(255, 196, 64, 235);
 constexpr Color kTooDear = Color::rgb8(96, 100, 112, 200);
 constexpr Color kLabel = Color::rgb8(255, 255, 255, 255);
-constexpr Color kDimLabel = Color::rgb8(200, 200, 210, 170);
+constexpr Color kDimLabel = Color::rgb8(228, 228, 236, 215);
 }  // namespace
 
 void OwnCheck::update() {
@@ -28,7 +29,7 @@ void OwnCheck::update() {
     if (choice < 0) return;
     const BowEntry& bow = *bowEntry(choice);
     const int state = settings().getInt(bow.key);
-    const BowLook look = bowLook(bow, state, settings().getInt("coins"));
+    const BowLook look = bowLook(bow, state, settings().getInt(key::kCoins));
     if (Image* image = gameObject().getComponent<Image>())
         image->color = look == BowLook::Equipped ? kEquipped
                      : look == BowLook::Owned    ? kOwned

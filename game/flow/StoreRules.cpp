@@ -1,14 +1,15 @@
 #include "game/flow/StoreRules.h"
+#include "game/settings/StoredKeys.h"
 
 namespace bk {
 
 namespace {
 constexpr BowEntry kBows[5] = {
-    {"bowDefault", 0, "bowDefault", ""},
-    {"bow1", 10, "Bow1", "DarkWood"},
-    {"bow2", 50, "Bow2", "Crossbow"},
-    {"bow3", 100, "Bow3", "Banana"},
-    {"bowBranch", 200, "BowBranch", "Branch"},
+    {key::kBowDefault, 0, "bowDefault", ""},
+    {key::kBow1, 10, "Bow1", "DarkWood"},
+    {key::kBow2, 50, "Bow2", "Crossbow"},
+    {key::kBow3, 100, "Bow3", "Banana"},
+    {key::kBowBranch, 200, "BowBranch", "Branch"},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/settings/Quality.h"
 
 #include "game/settings/QualityRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
@@ -35,7 +36,7 @@ void Quality::lateUpdate() {
     if (!change) return;
     change = false;
     const int level = qualityLevelOf(currentQuality);
-    settings().setInt("Quality", level);
+    settings().setInt(key::kQuality, level);
     apply(level);
 }
 

@@ -18,7 +18,7 @@
 #include "game/castle/CastleHealth.h"
 #include "game/enemies/Health.h"
 #include "game/flow/spinner.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/ads/OfflineAds.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/ObjectFields.h"
@@ -47,11 +47,19 @@ const ScreenSize kSizes[] = {
 constexpr float kMinTarget = 44, kMinGap = 8;   // page pixels
 constexpr float kSlack = 0.5f;                  // rounding of the layout
 
-/// Pairs of shown elements that are meant to overlap (paths from the root; an element and what it
-/// holds, such as a label on its button or a card's icon, always may).
+/// Pairs of shown elements that are meant to overlap (paths from the root, "X/*" for everything
+/// below X; an element and what it holds, such as a label on its button or a card's icon, always may).
 const std::pair<const char*, const char*> kIntended[] = {
     // The crosshair marks the middle of the view, over whatever is there.
     {"Canvas/Crosshair", "*"},
+    // The marker towards enemies out of view: its pointer rides the rim of its icon.
+    {"Canvas/EnemyMarker/Marker/Icon", "Canvas/EnemyMarker/Marker/Pointer"},
+    // The edge markers of a hit and of the enemies out of view ride the rim of the screen towards
+    // the attacker, over whatever lies there for the moment (they must still stay on the screen).
+    {"Canvas/AttackMarkers/*", "*"},
+    {"Canvas/EnemyMarker/*", "*"},
+    // The prizes ride their sectors: their boxes are wider than their few letters.
+    {"Screens/SpinScreen/WheelLabels/*", "Screens/SpinScreen/WheelLabels/*"},
 };
 
 struct Shown {
@@ -63,7 +71,10 @@ struct Shown {
 
 bool intended(const Shown& a, const Shown& b) {
     for (auto [x, y] : kIntended) {
-        auto is = [](const Shown& s, const char* p) { return std::string(p) == "*" || s.path == p; };
+        auto is = [](const Shown& s, const std::string& p) {
+            if (p == "*" || s.path == p) return true;
+            return p.size() > 2 && p.compare(p.size() - 2, 2, "/*") == 0 && s.path.rfind(p.substr(0, p.size() - 1), 0) == 0;
+        };
         if ((is(a, x) && is(b, y)) || (is(a, y) && is(b, x))) return true;
     }
     return false;
@@ -159,7 +170,9 @@ protected:
             scr.width = s.w;
             scr.height = s.h;
             scr.safeInsets = s.insets;
-            settle();
+            // Edge markers and the wheel's prizes are placed by their behaviours for the screen
+            // of the frame: one frame at this size.
+            w.frame();
             std::ostringstream at;
             at << screen << " at " << s.w << "x" << s.h << (s.insets.top + s.insets.left + s.insets.bottom > 0 ? " (notched)" : "")
                << ": ";
@@ -186,16 +199,7 @@ protected:
             }
         }
         walkSize();
-        settle();
         return found;
-    }
-    /// One frame with the clock stopped: what is placed every frame for the screen in use (the
-    /// markers at the screen's edge) follows a new size, and nothing else moves on.
-    void settle() {
-        const float scale = w.time().timeScale();
-        w.time().setTimeScale(0);
-        w.frame();
-        w.time().setTimeScale(scale);
     }
     void check(const std::string& screen) {
         std::vector<std::string> found = faults(screen);

@@ -1,4 +1,4 @@
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 
 #include <cmath>
 
@@ -86,9 +86,12 @@ void AttackMarkers::update() {
     Camera* cam = Camera::main(scene());
     const Screen& screen = input().screen();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    // This object spans the screen's safe area: its half sizes in canvas units.
-    const Rect own = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
-    const float halfW = own.w / 2, halfH = own.h / 2;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
+    const float unit = canvas && w > 0 && h > 0 ? canvas->scaleFactor(w, h) : 1;
+    // The markers stand in this object's rect (the screen's safe area, or all of it), about its middle.
+    const Rect area = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = area.w > 0 ? area.w / 2 : w / unit / 2, halfH = area.h > 0 ? area.h / 2 : h / unit / 2;
     const std::vector<MarkerRect> avoid = w > 0 && h > 0 ? shownRects(keepClearOf, gameObject(), w, h) : std::vector<MarkerRect>{};
 
     for (size_t i = 0; i < watches.size() && i < shown.size(); ++i) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/castle/EnemyMarker.h"
 #include "game/castle/WallHealth.h"
+#include "game/rounds/EnemyMarker.h"
 #include "game/enemies/Navigate.h"
 #include "game/rounds/Spawn.h"
 #include "platform/scene/GameObject.h"

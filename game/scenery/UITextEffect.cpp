@@ -1,4 +1,4 @@
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/Store.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/TestWorld.h"

@@ -1,9 +1,9 @@
-#include "game/castle/EnemyMarker.h"
+#include "game/rounds/EnemyMarker.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "game/enemies/Navigate.h"
 #include "platform/input/Input.h"
 #include "platform/render/Components.h"
@@ -66,9 +66,9 @@ void EnemyMarker::lateUpdate() {
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const MarkerPlace place = pick(w, h);
 
-    // This object spans the screen's safe area: its half sizes in canvas units.
-    const Rect own = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
-    const float halfW = own.w / 2, halfH = own.h / 2;
+    // The marker stands in this object's rect (the screen's safe area, or all of it), about its middle.
+    const Rect area = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = area.w / 2, halfH = area.h / 2;
     const Vector2 band{std::max(0.0f, halfW - edgeMargin), std::max(0.0f, halfH - edgeMargin)};
     const RectTransform* mrt = m->getComponent<RectTransform>();
     const float half = mrt ? mrt->sizeDelta.x / 2 : 0;

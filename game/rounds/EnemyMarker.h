@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "platform/scene/Behaviour.h"
 
 namespace bk {
