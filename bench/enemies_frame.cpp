@@ -106,10 +106,12 @@ void RoundFrame(benchmark::State& state) {
     Upgrades* money = Camera::main(scene)->gameObject().getComponent<Upgrades>();
     w.seconds(3);   // grown in, the bot shooting
     int frame = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         if (++frame % 20 == 0) money->increaseMoney(1);   // three floating texts a second
         w.frame();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     int live = 0;
     for (GameObject* e : scene.findGameObjectsWithTag("Enemy")) live += e->getComponent<Navigate>() != nullptr;
     state.counters["live_enemies"] = live;
@@ -118,6 +120,6 @@ void RoundFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(EnemiesFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EnemiesFrame)->Arg(50)->Arg(200)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RoundFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -29,7 +29,7 @@ const Color kGreenWood{0.2f, 0.45f, 0.18f, 0.95f};
 /// clear of the counter's edge by more than its sideways drift (up to 30 a second for its second).
 Template floatingTextTemplate() {
     return {"FloatingText", [](GameObject& g) {
-                auto& rt = g.addComponent<RectTransform>().place({1, 0.5f}, {220, 70}, {36, 0});
+                auto& rt = g.addComponent<RectTransform>().place({1, 0.5f}, {170, 70}, {36, 0});
                 rt.pivot = {0, 0.5f};
                 auto& t = g.addComponent<Text>();
                 t.fontSize = 52;
