@@ -16,6 +16,7 @@
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
 #include "platform/core/Paths.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/input/sdl/ControllerGyro.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/VirtualGyro.h"
@@ -75,6 +76,7 @@ private:
     bool relative_ = false, running_ = true;
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
+    FrameTimes times_;   ///< for the stats overlay (F3)
     std::future<void> built_;   ///< the scene's build; last, so that it has ended before the rest goes
 };
 
@@ -105,6 +107,7 @@ int DesktopApp::run() {
     gyro_.applyTo(engine_.input().gyro());
 
     presenter_ = &presenter;
+    renderer_.showStats(options_.stats);
     int status = options_.script.empty() ? runLoop() : runScript();
     engine_.log().debug(std::to_string(window_.presented()) + " frames shown");
     setRelative(false);
@@ -122,6 +125,8 @@ int DesktopApp::runLoop() {
         last = now;
         if (frame == 0) seconds = 1.0f / 60.0f;
         step(seconds, *presenter_);
+        times_.add(seconds * 1000.0, static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / freq);
+        renderer_.setFrameTimes(times_.fps(), times_.workMs());
         if (options_.frames > 0 && frame + 1 >= options_.frames) {
             if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, engine_.log()))
                 status = 1;
@@ -205,6 +210,8 @@ void DesktopApp::pollEvents() {
                     setRelative(false);
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     window_.toggleFullscreen();
+                } else if (e.key.keysym.sym == SDLK_F3) {
+                    renderer_.showStats(!renderer_.statsShown());
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

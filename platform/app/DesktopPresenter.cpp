@@ -6,6 +6,7 @@ namespace bk {
 
 void DesktopPresenter::present(const FrameView& frame) {
     renderer_.render(frame.scene, w_, h_, frame.quality);
+    frame.drawn = renderer_.lastFrame();
     Vector3 pos;
     Quaternion rot;
     if (const Camera* cam = Camera::main(frame.scene)) {

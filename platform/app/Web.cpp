@@ -17,6 +17,7 @@
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/GameSetup.h"
 #include "platform/app/WebInput.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -66,6 +67,7 @@ private:
     SceneBuilder build_;
     Engine engine_;
     GlRenderer renderer_;
+    FrameTimes times_;   ///< for the stats overlay (?stats)
     AlAudio audio_;
     WebInput input_;
     GameServices services_;
@@ -104,6 +106,7 @@ bool WebApp::open() {
     audio_.open();
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
     engine_.setPresenter(presenter_.get());
+    renderer_.showStats(options_.stats);
     touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
     lastMs_ = emscripten_get_now();
@@ -159,6 +162,8 @@ void WebApp::frame() {
     }
     input_.updateGyro(seconds);
     engine_.frame(seconds);
+    times_.add(seconds * 1000.0, emscripten_get_now() - now);
+    renderer_.setFrameTimes(times_.fps(), times_.workMs());
     flushSettings();
     if (!drawn_) {
         drawn_ = true;

@@ -43,6 +43,10 @@ public:
     /// drawn instead (a simpler model; null draws nothing there, for parts the far model holds).
     MeshPtr farMesh;
     float farDistance = 0;
+    /// Never moves and keeps its meshes: drawn from one buffer with the other static renderers,
+    /// those of the same world matrix and material that are in view together in one draw (the
+    /// land's and the scenery's pieces).
+    bool isStatic = false;
 
     Material& material() { return materials.at(0); }
     void inspect(Inspector& in) override { in.field("visible", visible); }

@@ -60,7 +60,7 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present({scene, services_.time, services_.quality});
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.drawn});
     if (services_.settings) services_.settings->commit();
 }
 

@@ -18,11 +18,12 @@ public:
 };
 
 /// What a backend draws and plays at the end of a frame: the scene, the clock and the quality
-/// level, to read and never to change.
+/// level, to read and never to change; it tells what it drew in `drawn`.
 struct FrameView {
     const Scene& scene;
     const Time& time;
     const QualitySettings& quality;
+    RenderStats& drawn;
 };
 
 /// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderStats.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -22,6 +23,7 @@ struct Services {
     Log log;
     Input input;
     QualitySettings quality;
+    RenderStats drawn;   ///< what the backend drew last frame, written by its presenter
     Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
     AdService* ads = nullptr;       ///< set by the composition root
     Scene* scene = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Time.h"
 
@@ -248,6 +249,15 @@ InspectedPart timePart(Time& time) {
     addField<float>(part, "time", [t] { return t->time(); }, {});
     addField<float>(part, "unscaledTime", [t] { return t->unscaledTime(); }, {});
     part.fields.push_back({"frameCount", [t] { return json(t->frameCount()); }, {}});
+    return part;
+}
+
+InspectedPart graphicsPart(const Services& services) {
+    InspectedPart part{"Graphics", {}, {}};
+    const Services* s = &services;
+    part.fields.push_back({"level", [s] { return json(s->quality.level()); }, {}});
+    part.fields.push_back({"drawCalls", [s] { return json(s->drawn.drawCalls); }, {}});
+    part.fields.push_back({"triangles", [s] { return json(s->drawn.triangles); }, {}});
     return part;
 }
 

@@ -13,6 +13,7 @@ class Component;
 class GameObject;
 class Scene;
 class Time;
+struct Services;
 
 /// One readable (and maybe writable) value of an inspected part: "fieldOfView", "position",
 /// or a component of a vector or colour such as "position.x" or "color.a".
@@ -54,6 +55,9 @@ nlohmann::ordered_json resultJson(const ScriptResult& r);
 /// The engine's clock as a part of its own: timeScale and fixedDeltaTime can be written, the
 /// frame's times and the frame count read.
 InspectedPart timePart(Time& time);
+/// What is drawn, as a part of its own, to read: the quality level in effect and the last drawn
+/// frame's draws and triangles (0 in a headless run, which draws nothing).
+InspectedPart graphicsPart(const Services& services);
 
 /// The object at a "/"-separated path of names, active or not. A name may end in "#N" for the
 /// N-th child (or root) of that name, counting from 1 ("SpawnU/Vilager(Clone)#2"); without it the

@@ -98,18 +98,23 @@ FieldRef fieldOf(GameObject& g, const std::string& dotted) {
     return r;
 }
 
-/// The clock's field "timeScale" (or "Time.timeScale").
-FieldRef timeField(Time& time, const std::string& name) {
+/// The path words that name a part of the engine instead of an object: its clock and what it draws.
+bool isEnginePart(const ScriptToken& path) { return path.text == "Time" || path.text == "Graphics"; }
+
+InspectedPart enginePart(Engine& engine, const ScriptToken& path) {
+    return path.text == "Time" ? timePart(engine.time()) : graphicsPart(engine.services());
+}
+
+/// An engine part's field "timeScale" (or "Time.timeScale").
+FieldRef engineField(Engine& engine, const ScriptToken& path, const std::string& name) {
     FieldRef r;
-    r.parts.push_back(timePart(time));
+    r.parts.push_back(enginePart(engine, path));
     r.part = &r.parts[0];
-    std::string fieldName = name.rfind("Time.", 0) == 0 ? name.substr(5) : name;
+    const std::string prefix = path.text + ".";
+    std::string fieldName = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
     r.field = &fieldIn(*r.part, fieldName, "");
     return r;
 }
-
-/// The path word that names the engine's clock instead of an object.
-bool isTime(const ScriptToken& path) { return path.text == "Time"; }
 
 /// A setting's stored value as JSON (0 when it was never written).
 json settingJson(const Settings* settings, const std::string& key) {
@@ -347,7 +352,7 @@ void ScriptRunner::cmdSlider(const Tokens& t) {
 
 void ScriptRunner::cmdSet(const Tokens& t) {
     if (t.size() < 4) fail("usage: set PATH Behaviour.field VALUE");
-    FieldRef r = isTime(t[1]) ? timeField(engine_.time(), t[2].text) : fieldOf(object(t[1]), t[2].text);
+    FieldRef r = isEnginePart(t[1]) ? engineField(engine_, t[1], t[2].text) : fieldOf(object(t[1]), t[2].text);
     if (!r.field->set) fail(t[2].text + " cannot be set");
     std::string error = r.field->set(Tokens(t.begin() + 3, t.end()));
     if (!error.empty()) fail(t[2].text + " " + error);
@@ -382,9 +387,9 @@ void ScriptRunner::cmdCall(const Tokens& t) {
 
 void ScriptRunner::cmdPrint(const Tokens& t) {
     if (t.size() < 2 || t.size() > 3) fail("usage: print PATH [Behaviour[.field]]");
-    if (isTime(t[1])) {
-        if (t.size() == 2) out_ << dumpJson(timePart(engine_.time()).toJson()) << "\n";
-        else out_ << dumpJson(timeField(engine_.time(), t[2].text).field->get()) << "\n";
+    if (isEnginePart(t[1])) {
+        if (t.size() == 2) out_ << dumpJson(enginePart(engine_, t[1]).toJson()) << "\n";
+        else out_ << dumpJson(engineField(engine_, t[1], t[2].text).field->get()) << "\n";
         return;
     }
     GameObject& g = object(t[1]);
@@ -442,7 +447,7 @@ void ScriptRunner::cmdExpect(const Tokens& t, const std::string& line) {
     if (t.size() < 5) fail(kUsage);
     json found;
     if (!t[1].quoted && t[1].text == "setting") found = settingJson(engine_.services().settings, t[2].text);
-    else if (isTime(t[1])) found = timeField(engine_.time(), t[2].text).field->get();
+    else if (isEnginePart(t[1])) found = engineField(engine_, t[1], t[2].text).field->get();
     else found = fieldOf(object(t[1]), t[2].text).field->get();
     const std::string& op = t[3].text;
     if (t[3].quoted || (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">="))

@@ -277,6 +277,30 @@ TEST_F(ScriptRunnerTest, TheClockIsReadAndWritten) {
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
 }
 
+/// Tells that it drew 40 draws of 1,000 triangles each frame, as a window's renderer would.
+class CountingPresenter final : public Presenter {
+public:
+    void present(const FrameView& frame) override { frame.drawn = {40, 1000}; }
+};
+
+TEST_F(ScriptRunnerTest, WhatIsDrawnIsRead) {
+    // Headless, nothing is drawn; the level is the one in effect.
+    world.engine.services().quality.setLevel(2);
+    ASSERT_EQ(run("frames 1\nprint Graphics\nexpect Graphics drawCalls == 0"), 0) << err.str();
+    EXPECT_EQ(out.str(), "{\"level\":2,\"drawCalls\":0,\"triangles\":0}\n");
+    // A presenter's counts are read after the frame it drew.
+    CountingPresenter presenter;
+    world.engine.setPresenter(&presenter);
+    ASSERT_EQ(run("frames 1\nprint Graphics drawCalls\nprint Graphics Graphics.triangles\nexpect Graphics level == 2"), 0)
+        << err.str();
+    world.engine.setPresenter(nullptr);
+    EXPECT_EQ(out.str(), "40\n1000\n");
+    EXPECT_EQ(run("set Graphics drawCalls 3"), 2);
+    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: drawCalls cannot be set\n");
+    EXPECT_EQ(run("print Graphics fps"), 2);
+    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, drawCalls, triangles)\n");
+}
+
 TEST_F(ScriptRunnerTest, ComponentsArePresentOrAbsent) {
     struct Case {
         const char* line;
