@@ -15,6 +15,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/bullet/Bridge.h"
+#include "platform/physics/bullet/Broadphase.h"
 
 namespace bk::bullet {
 
@@ -220,7 +221,7 @@ private:
     btDefaultCollisionConfiguration config_;
     Dispatcher dispatcher_;
     PairFilter filter_;
-    btDbvtBroadphase broadphase_;
+    KinematicBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
 
