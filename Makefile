@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak install uninstall deb clean web serve-web serve-web-https test-web
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak soak-long soak-asan kill-test install uninstall deb clean web serve-web serve-web-https test-web
 
 all: build
 
@@ -49,7 +49,9 @@ fuzz-build: setup $(FUZZ)/build.ninja
 fuzz: fuzz-build
 	scripts/fuzz $(FUZZ) seconds $(FUZZ_SECONDS)
 
-play: build
+# Only the game itself: no tests, benchmarks or manual page stand between a fresh clone and play.
+play: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep
 	$(RELEASE)/bowkeep $(ARGS)
 
 test: build asan fuzz-build web
@@ -83,8 +85,12 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
 
-bench: build
-	scripts/bench
+# The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
+# the drawn frame's in a virtual X server.
+bench: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
+	cd $(RELEASE)/bench && for b in bench_*; do \
+	  case $$b in bench_scene_frame) xvfb-run -a -s "-screen 0 1280x720x24" ./$$b ;; *) ./$$b ;; esac || exit 1; done
 
 # The list cmake writes of what it installed is not kept: `sudo make install` would leave it
 # owned by root in the build folder, where later installs (the install test) must write it.
@@ -102,11 +108,23 @@ uninstall:
 deb: build
 	cd $(RELEASE) && cpack
 
-# The bot plays 30 rounds (continuing lost games) under the sanitizer build; `make test` plays 3.
-soak: asan
-	BOWKEEP_SOAK_ROUNDS=30 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The bot plays 300 game minutes in the release build (1/30 s frames): the objects at round starts
+# and the resident memory must stay within 10 % of what they were after the first ten minutes.
+# `make soak-long` plays 600, `make soak-asan` 60 under the sanitizers; `make test` plays 30.
+soak: build
+	BOWKEEP_SOAK_MINUTES=300 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-long: build
+	BOWKEEP_SOAK_MINUTES=600 $(RELEASE)/tests/test_rounds --gtest_filter='Soak.*'
+
+soak-asan: asan
+	BOWKEEP_SOAK_MINUTES=60 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
+# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,
+# 600 times, must lose nothing; `make test` kills it 60 times.
+kill-test: build
+	BOWKEEP_KILLS=600 $(RELEASE)/tests/test_storage --gtest_filter='KillTest.*'
 
 clean:
 	rm -rf build

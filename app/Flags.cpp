@@ -12,6 +12,7 @@
 
 #include "platform/app/App.h"
 #include "platform/scene/Time.h"
+#include "platform/script/ScriptRunner.h"
 
 namespace bk {
 
@@ -89,7 +90,9 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
         };
         auto noValue = [&]() { return !inlineValue; };
 
-        if (arg == "--help") {
+        if ((arg == "--help" || arg == "--version") && !noValue()) {
+            return bad(arg + " takes no value");
+        } else if (arg == "--help") {
             std::fputs(kUsage, stdout);
             return ParsedFlags::Exit;
         } else if (arg == "--version") {
@@ -161,6 +164,13 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
         std::random_device device;
         o.seed = (uint64_t{device()} << 32) | device();
     }
+    return ParsedFlags::Run;
+}
+
+ParsedFlags readScriptFile(AppOptions& o) {
+    if (o.script.empty()) return ParsedFlags::Run;
+    if (std::string why = ScriptRunner::read(o.script, o.scriptText); !why.empty())
+        return bad("cannot read the script " + o.script + ": " + why);
     return ParsedFlags::Run;
 }
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         case bk::ParsedFlags::Bad: return 2;
         case bk::ParsedFlags::Run: break;
     }
+    if (bk::readScriptFile(options) == bk::ParsedFlags::Bad) return 2;
     if (bk::assetDir().empty()) {
         std::fprintf(stderr, "bowkeep: error: cannot find the game's assets; looked in %s. "
                              "Set BOWKEEP_ASSETS to the folder that holds them.\n", bk::assetSearchDescription().c_str());

@@ -33,6 +33,7 @@
 #include "game/enemies/ShieldKnightGetWall.h"
 #include "platform/ads/OfflineAds.h"
 #include "platform/app/DesktopPresenter.h"
+#include "platform/engine/Engine.h"
 #include "platform/app/DesktopWindow.h"
 #include "platform/input/Input.h"
 #include "platform/input/sdl/VirtualGyro.h"

@@ -27,6 +27,7 @@ target_link_options(bowkeep PRIVATE
   "SHELL:--exclude-file *.LICENSE.txt" "SHELL:--exclude-file *hicolor*" "SHELL:--exclude-file *bowkeep.svg"
   "SHELL:--post-js ${BK_WEB_PAGE}/post.js")
 set_property(TARGET bowkeep APPEND PROPERTY LINK_DEPENDS "${BK_WEB_PAGE}/post.js")
+add_dependencies(bowkeep bk_copyright)
 add_custom_command(TARGET bowkeep POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${BK_WEB_PAGE}/index.html" "${BK_WEB_PAGE}/manifest.webmanifest"
           "${PROJECT_SOURCE_DIR}/assets/icons/bowkeep.svg" "${BK_WEB_SITE}"
@@ -34,6 +35,8 @@ add_custom_command(TARGET bowkeep POST_BUILD
           "${BK_WEB_SITE}/bowkeep-256.png"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/assets/icons/hicolor/512x512/apps/bowkeep.png"
           "${BK_WEB_SITE}/bowkeep-512.png"
+  # The licences of what the page ships, beside it.
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${BK_COPYRIGHT}" "${BK_WEB_SITE}/copyright.txt"
   COMMAND ${CMAKE_COMMAND} -DSITE=${BK_WEB_SITE} -DTEMPLATE=${BK_WEB_PAGE}/sw.js.in -P ${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake
   VERBATIM)
 

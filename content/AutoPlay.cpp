@@ -2,13 +2,14 @@
 // buttons, the special-arrow buttons, the tower and the walls.
 #include "content/CastleScene.h"
 #include "game/rounds/AutoPlayer.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
 void buildAutoPlayer(Engine& engine, CastleRefs& refs) {
     GameObject& g = engine.scene().createObject("AutoPlayer");
     auto& bot = g.addComponent<AutoPlayer>();
+    bot.feed = engine.inputFeed();
     bot.mainCam = refs.mainCamera;
     bot.endOfRound = refs.endOfRound;
     if (refs.endOfRound) {

@@ -89,13 +89,15 @@ MeshPtr bowStringMesh(BowKind kind, bool drawn) {
     MeshBuilder b(0);
     const Vector3 top = tip(l, cross, 1), bottom = tip(l, cross, -1);
     if (drawn) {
-        const Vector3 nock{0, 0, -0.6f};
-        b.tube({top, nock, bottom}, 0.008f, 4, l.string);
+        const Vector3 back{0, 0, -l.sweep};
+        b.tube({top - back, {0, 0, -1}, bottom - back}, 0.008f, 4, l.string);
     } else {
         b.tube({top, bottom}, 0.008f, 4, l.string);
     }
     return b.build();
 }
+
+float bowTipsBack(BowKind kind) { return lookOf(kind).sweep; }
 
 MeshPtr arrowMesh(bool oilPot) {
     MeshBuilder b;

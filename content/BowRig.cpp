@@ -6,17 +6,21 @@
 #include "game/aiming/CamRot.h"
 #include "game/aiming/CamVertRotate.h"
 #include "game/aiming/CameraAdjustments.h"
+#include "game/aiming/DragAim.h"
 #include "game/aiming/GyroCheck.h"
 #include "game/aiming/SecondCam.h"
 #include "game/bow/BowArrowNoRotate.h"
+#include "game/bow/DrawIndicator.h"
+#include "game/bow/HeldBowPlace.h"
 #include "game/bow/FireArrowAmmo.h"
 #include "game/bow/OilArrowAmmo.h"
 #include "game/bow/Shoot.h"
+#include "game/bow/StringPull.h"
 #include "game/castle/Upgrades.h"
 #include "game/flow/BowSelectDisplay.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -44,14 +48,19 @@ struct HeldBow {
     GameObject* loose;
 };
 
-HeldBow makeBow(Scene& scene, GameObject& bows, const char* name, BowKind kind) {
-    GameObject& model = scene.createObject(name, &bows);
-    // Held low and to the right of the crosshair, canted a little as an archer holds it.
-    model.transform().setLocalPosition({0.7f, -0.6f, 0});
-    model.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
-    model.transform().setLocalScale({1.4f, 1.4f, 1.4f});
+/// The held bows' size: bow units (about 1.1 from tip to tip) to the hand's units.
+constexpr float kBowScale = 1.4f;
+/// Canted a little, as an archer holds a bow, and turned a little towards the crosshair, so the
+/// string is seen going back as it is drawn.
+const Quaternion kBowHold = Quaternion::euler(0, -14, -12);
+
+HeldBow makeBow(Scene& scene, GameObject& hand, const char* name, BowKind kind) {
+    GameObject& model = scene.createObject(name, &hand);
+    model.transform().setLocalRotation(kBowHold);
+    model.transform().setLocalScale({kBowScale, kBowScale, kBowScale});
     MeshRenderer& body = addMesh(model, nullptr);
     GameObject& drawn = scene.createObject("DrawString", &model);
+    drawn.transform().setLocalPosition({0, 0, -bowTipsBack(kind)});   // the tips, where the drawn string's mesh starts
     MeshRenderer& drawnString = addMesh(drawn, nullptr);
     GameObject& loose = scene.createObject("LooseString", &model);
     MeshRenderer& looseString = addMesh(loose, nullptr);
@@ -105,6 +114,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     auto& camRot = rig.addComponent<CamRot>();
     camRot.rotVert = &vert;
     camRot.rotHorz = &horz;
+    // Where the player aims by dragging, the finger that draws turns the rig instead.
+    rig.addComponent<DragAim>();
 
     GameObject& cam = scene.createObject("Main Camera", &rig);
     cam.setTag("MainCamera");
@@ -142,21 +153,58 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     second.depth = 1;
     bowCam.addComponent<SecondCam>();
 
-    // The held bows: five models, the equipped one shown, and the arrow nocked on it.
+    // Play screen: the crosshair in the middle, the special arrows in the bottom corners, where
+    // thumbs rest in portrait and in landscape alike.
+    GameObject& canvas = *refs.canvas;
+    GameObject& crosshair = scene.createObject("Crosshair", &canvas);
+    crosshair.addComponent<RectTransform>().place({0.5f, 0.5f}, {96, 96});
+    auto& mark = crosshair.addComponent<Image>();
+    mark.sprite = "crosshair";
+    mark.raycastTarget = false;
+    // Four ticks close in on the crosshair as the bow is drawn.
+    auto& indicator = crosshair.addComponent<DrawIndicator>();
+    indicator.shoot = &shoot;
+    const char* tickNames[4] = {"DrawTickUp", "DrawTickRight", "DrawTickDown", "DrawTickLeft"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& tick = scene.createObject(tickNames[i], &crosshair);
+        const Vector2 size = i % 2 == 0 ? Vector2{12, 34} : Vector2{34, 12};
+        tick.addComponent<RectTransform>().place({0.5f, 0.5f}, size);
+        auto& img = tick.addComponent<Image>();
+        img.cornerRadius = 6;
+        img.raycastTarget = false;
+        tick.setActive(false);
+        indicator.ticks[i] = &tick;
+    }
+
+    // The held bows: five models, the equipped one shown, and the arrow nocked on it, in a hand
+    // that keeps them clear of the crosshair.
     GameObject& bows = scene.createObject("Bows");
     bows.transform().setPosition(pivot + Vector3{0, 0, 2});
     bows.addComponent<BowArrowNoRotate>();
-    HeldBow def = makeBow(scene, bows, "bowDefault", BowKind::Default);
-    HeldBow dark = makeBow(scene, bows, "bow1", BowKind::DarkWood);
-    HeldBow cross = makeBow(scene, bows, "bow2", BowKind::Crossbow);
-    HeldBow banana = makeBow(scene, bows, "bow3", BowKind::Banana);
-    HeldBow branch = makeBow(scene, bows, "bowBranch", BowKind::Branch);
-    GameObject& nocked = scene.createObject("DisplayArrow", &bows);
-    nocked.transform().setLocalPosition({0.7f, -0.6f, -0.1f});
-    nocked.transform().setLocalRotation(Quaternion::euler(0, 0, -12));
-    nocked.transform().setLocalScale({1.4f, 1.4f, 1.4f});
+    GameObject& hand = scene.createObject("Hand", &bows);
+    auto& place = hand.addComponent<HeldBowPlace>();
+    place.bowCamera = &second;
+    place.crosshair = &crosshair;
+    HeldBow def = makeBow(scene, hand, "bowDefault", BowKind::Default);
+    HeldBow dark = makeBow(scene, hand, "bow1", BowKind::DarkWood);
+    HeldBow cross = makeBow(scene, hand, "bow2", BowKind::Crossbow);
+    HeldBow banana = makeBow(scene, hand, "bow3", BowKind::Banana);
+    HeldBow branch = makeBow(scene, hand, "bowBranch", BowKind::Branch);
+    GameObject& nocked = scene.createObject("DisplayArrow", &hand);
+    nocked.transform().setLocalRotation(kBowHold);
+    nocked.transform().setLocalScale({kBowScale, kBowScale, kBowScale});
     addMesh(nocked, arrowMesh(false));
     setLayer(bows, kBowLayer);
+
+    // The drawn strings and the nocked arrow go back with the draw; the arrow's nock (0.6 behind
+    // its middle) sits on the default bow's string.
+    auto& pull = hand.addComponent<StringPull>();
+    pull.shoot = &shoot;
+    pull.strings = {def.drawn, dark.drawn, cross.drawn, banana.drawn, branch.drawn};
+    pull.nocked = &nocked;
+    pull.bowScale = kBowScale;
+    pull.nockedZ = kBowScale * (0.6f - bowTipsBack(BowKind::Default) - pull.restPull);
+    nocked.transform().setLocalPosition(kBowHold * Vector3{0, 0, pull.nockedZ});
 
     // The held bow follows the equipped one, also after a purchase in the store.
     auto& display = bows.addComponent<BowSelectDisplay>();
@@ -178,15 +226,6 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     shoot.DrawStringBranch = branch.drawn;
     shoot.LooseStringBranch = branch.loose;
 
-    // Play screen: the crosshair in the middle, the special arrows in the bottom corners, where
-    // thumbs rest in portrait and in landscape alike.
-    GameObject& canvas = *refs.canvas;
-    GameObject& crosshair = scene.createObject("Crosshair", &canvas);
-    crosshair.addComponent<RectTransform>().place({0.5f, 0.5f}, {96, 96});
-    auto& mark = crosshair.addComponent<Image>();
-    mark.sprite = "crosshair";
-    mark.raycastTarget = false;
-
     Ref<Shoot> shootRef = &shoot;
     GameObject& fire = arrowButton(scene, canvas, "FireArrowButton", "flaming_arrow", {0, 0}, {40, 40});
     fire.getComponent<Button>()->addListener([shootRef] {
@@ -201,7 +240,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     shoot.fireArrowButton = &fire;
     shoot.oilArrowButton = &oil;
 
-    // Seen only on a device that cannot aim: GyroCheck removes it where there is a gyroscope.
+    // Seen only on a device without a gyroscope: GyroCheck removes it where there is one, and
+    // says there how to aim.
     GameObject& notice = scene.createObject("NoGyroscope", &canvas);
     notice.addComponent<RectTransform>().place({0.5f, 1}, {900, 220}, {0, -190});
     auto& panel = notice.addComponent<Image>();
@@ -211,9 +251,9 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     GameObject& noticeText = scene.createObject("Text", &notice);
     noticeText.addComponent<RectTransform>().stretch(20);
     auto& nt = noticeText.addComponent<Text>();
-    nt.text = "This device has no gyroscope: the view cannot be aimed.";
+    nt.text = GyroCheck::kDragText;
     nt.fontSize = 44;
-    notice.addComponent<GyroCheck>();
+    notice.addComponent<GyroCheck>().noticeText = &noticeText;
 
     refs.aimRig = &rig;
     refs.mainCamera = &cam;

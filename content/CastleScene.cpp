@@ -4,7 +4,7 @@
 #include "content/FlowScreens.h"
 #include "content/QualitySelector.h"
 #include "content/Scenery.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 

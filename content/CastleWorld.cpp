@@ -3,7 +3,7 @@
 #include "content/MeshBuilder.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {

@@ -11,12 +11,13 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SetVolumeSliderPos.h"
 #include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/castle/WallHealth.h"
 #include "game/rounds/DebugSpawnKey.h"
 #include "game/rounds/Spawn.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
@@ -129,6 +130,7 @@ Image& addImage(GameObject& g, Color c) {
 void buildTowerHealth(Scene& scene, CastleRefs& refs) {
     if (!refs.tower) return;
     auto& ch = refs.tower->addComponent<CastleHealth>();
+    refs.tower->addComponent<GameOver>();   // watches the health; wired with the game-over view
     if (!refs.canvas) return;
     GameObject& frame = scene.createObject("TowerHealth", refs.canvas.get());
     frame.addComponent<RectTransform>().place({0.5f, 1}, {640, 44}, {0, -150});

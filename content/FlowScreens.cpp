@@ -1,7 +1,7 @@
 #include "content/FlowScreens.h"
 
 #include "content/CastleScene.h"
-#include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/castle/Upgrades.h"
 #include "game/flow/EndCamera.h"
 #include "game/flow/StartGame.h"
@@ -15,7 +15,7 @@
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -76,7 +76,7 @@ void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
         ro->pauseMenu = flow.pausePanel;
         ro->pauseButton = flow.pauseButton;
     }
-    if (auto* ch = refs.tower ? refs.tower->getComponent<CastleHealth>() : nullptr) {
+    if (auto* ch = refs.tower ? refs.tower->getComponent<GameOver>() : nullptr) {
         ch->EndCam = flow.endCam;
         ch->SpinScreen = flow.spinScreen;
         ch->pauseMenu = flow.pausePanel;

@@ -1,15 +1,15 @@
 // The game over: the full-screen fade and the broken tower left where the tower stood, and the
-// tower's CastleHealth wired to them. The end camera and the prize-wheel screen it switches to
-// are built with the game flow's screens (FlowScreens.h), which hand them to CastleHealth.
+// tower's GameOver wired to them. The end camera and the prize-wheel screen it switches to
+// are built with the game flow's screens (FlowScreens.h), which hand them to GameOver.
 #include <cmath>
 
 #include "content/CastleScene.h"
 #include "content/MeshBuilder.h"
-#include "game/castle/CastleHealth.h"
 #include "game/enemies/BrokenTowerCollisionIgnore.h"
+#include "game/flow/GameOver.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -85,7 +85,7 @@ void buildGameOverView(Engine& engine, CastleRefs& refs) {
     img.color = Color::clear();
     img.raycastTarget = false;
 
-    auto* ch = refs.tower->getComponent<CastleHealth>();
+    auto* ch = refs.tower->getComponent<GameOver>();
     if (!ch) return;
     for (auto& b : refs.wallBars) ch->wallHealthBars.push_back(b);
     ch->FadeToBlack = &fade;

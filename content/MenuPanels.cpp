@@ -1,10 +1,11 @@
 #include "content/CastleScene.h"
+#include "content/Credits.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
 #include "game/flow/HowToPlay.h"
 #include "game/flow/Options.h"
 #include "game/flow/Pause.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -48,17 +49,54 @@ void buildHowToPlay(Scene& scene, FlowRefs& flow) {
         b->getComponent<Button>()->addListener(menu::call(how, &HowToPlay::EnterHowToPlay));
 }
 
+/// A toggle of the options panel: a wooden button with its name on the left and, when it has
+/// one, its state ("On", "Off") on the right. Returns the text that shows the state.
+GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, float y,
+                   std::function<void()> onPress) {
+    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 110}, {0, y}, std::move(onPress));
+    GameObject& l = scene.createObject("Label", &b);
+    l.addComponent<RectTransform>().stretch(8);
+    auto& t = l.addComponent<Text>();
+    t.text = label;
+    t.fontSize = 56;
+    t.font = FontFace::Title;
+    if (!withState) return l;
+    t.align = TextAlign::Left;
+    l.getComponent<RectTransform>()->stretch(36);
+    Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 110}, {-36, 0}, FontFace::Title);
+    state.align = TextAlign::Right;
+    state.color = menu::kGold;
+    return state.gameObject();
+}
+
+/// The aim, vibration and reduce-motion toggles, one above the other over the back button.
+void buildToggles(Scene& scene, GameObject& panel, Options& options) {
+    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 460,
+                              menu::call(options, &Options::ToggleAim));
+    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 330,
+                                    menu::call(options, &Options::ToggleVibration));
+    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 200,
+                                       menu::call(options, &Options::ToggleReduceMotion));
+}
+
 void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     if (!refs.options) return;
     GameObject& panel = *refs.options;
     auto& options = panel.addComponent<Options>();
     options.startScreen = flow.startScreen;
     options.optionsObj = &panel;
-    // Taller than the slider needs: between the slider and the back button go the graphics
-    // quality's label and buttons.
-    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940};
+    // Taller than the slider needs: below the slider go the graphics quality's label and buttons,
+    // then the three toggles above the back button. What sits round the panel's middle moves up by
+    // half the toggles' height, keeping its place under the title.
+    constexpr float kTogglesHeight = 380;
+    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940 + kTogglesHeight};
+    for (GameObject* c : panel.children())
+        if (auto* rt = c->getComponent<RectTransform>(); rt && rt->anchorMin == Vector2{0.5f, 0.5f})
+            rt->anchoredPosition.y += kTogglesHeight / 2;
+    buildToggles(scene, panel, options);
     menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 50},
                  menu::call(options, &Options::ExitOptions), 66);
+    buildCreditsPanel(scene, panel);
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }

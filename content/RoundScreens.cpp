@@ -15,7 +15,7 @@
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
 #include "game/rounds/UITextEffect.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -25,10 +25,12 @@ namespace {
 const Color kWood{0.42f, 0.27f, 0.14f, 0.95f};
 const Color kGreenWood{0.2f, 0.45f, 0.18f, 0.95f};
 
-/// The floating text: a "+11" or "-5" to the right of its counter, drifting up as it fades.
+/// The floating text: a "+11" or "-5" beside its counter, drifting up as it fades. It starts
+/// clear of the counter's edge by more than its sideways drift (up to 30 a second for its second).
 Template floatingTextTemplate() {
     return {"FloatingText", [](GameObject& g) {
-                g.addComponent<RectTransform>().place({1, 0.5f}, {220, 70}, {90, 0});
+                auto& rt = g.addComponent<RectTransform>().place({1, 0.5f}, {220, 70}, {36, 0});
+                rt.pivot = {0, 0.5f};
                 auto& t = g.addComponent<Text>();
                 t.fontSize = 52;
                 t.align = TextAlign::Left;

@@ -15,7 +15,7 @@
 #include "game/settings/IncreaseDrawDistanceInEditor.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

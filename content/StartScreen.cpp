@@ -7,7 +7,7 @@
 #include "game/flow/StartGame.h"
 #include "game/flow/quitButton.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -63,13 +63,18 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
 
     menu::button(scene, "StartButton", screen, "Start", {0.5f, 0.5f}, {560, 150}, {0, -170},
                  menu::call(game, &StartGame::ButtonPress), 96);
+    // A platform that cannot close the game (a browser page) offers no Quit: the row centres
+    // the three buttons left.
     const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
     const char* labels[4] = {"Store", "How to play", "Options", "Quit"};
-    for (int i = 0; i < 4; ++i)
-        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {220, 150}, {-360.0f + 240.0f * static_cast<float>(i), -385},
-                     nullptr, 50);
-    auto& quitter = screen.find("QuitButton")->addComponent<quitButton>();
-    screen.find("QuitButton")->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));
+    const int shown = engine.services().canQuit ? 4 : 3;
+    for (int i = 0; i < shown; ++i)
+        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {220, 150},
+                     {-120.0f * static_cast<float>(shown - 1) + 240.0f * static_cast<float>(i), -385}, nullptr, 50);
+    if (GameObject* quit = screen.find("QuitButton")) {
+        auto& quitter = quit->addComponent<quitButton>();
+        quit->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));
+    }
 
     // The equipped bow, turned to show its side, above the start button.
     GameObject& stage = displayStage(scene, "BowDisplay", screen, {0, -1000, 0}, kDisplayLayer, 30);

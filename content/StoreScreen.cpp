@@ -1,3 +1,4 @@
+#include "content/BowIcons.h"
 #include "content/BowModels.h"
 #include "content/CastleScene.h"
 #include "content/FlowScreens.h"
@@ -11,7 +12,7 @@
 #include "game/flow/Store.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -68,7 +69,7 @@ void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
         card.addComponent<Button>().addListener(menu::call(store, &Store::BuyBow, i));
         GameObject& icon = menu::element(scene, "Icon", card, {0.5f, 1}, {130, 130}, {0, -80});
         auto& ii = icon.addComponent<Image>();
-        ii.sprite = kKinds[i] == BowKind::Crossbow ? "crossbow" : "bow";
+        ii.sprite = bowIcon(kKinds[i]);
         ii.color = {0.25f, 0.15f, 0.08f, 1};
         ii.raycastTarget = false;
         Text& label = menu::text(scene, "Label", card, i == 0 ? "Default" : "", 40, {0.5f, 0}, {180, 110}, {0, 14});

@@ -1,7 +1,6 @@
 #include "content/WheelModel.h"
 
-#include <string>
-#include <vector>
+#include <cmath>
 
 #include "content/MeshBuilder.h"
 #include "game/flow/WheelRules.h"
@@ -38,49 +37,6 @@ Color prizeColour(int prize) {
     }
 }
 
-// Seven-segment strokes of the glyphs a prize needs, in a cell 0.5 wide and 1 tall centred at
-// the origin: segments a b c d e f g as x0 y0 x1 y1 boxes.
-struct Stroke {
-    float x0, y0, x1, y1;
-};
-constexpr float kT = 0.11f;   // stroke thickness
-constexpr Stroke kSeg[7] = {
-    {-0.25f, 0.5f - kT, 0.25f, 0.5f},      // a top
-    {0.25f - kT, 0, 0.25f, 0.5f},          // b top right
-    {0.25f - kT, -0.5f, 0.25f, 0},         // c bottom right
-    {-0.25f, -0.5f, 0.25f, -0.5f + kT},    // d bottom
-    {-0.25f, -0.5f, -0.25f + kT, 0},       // e bottom left
-    {-0.25f, 0, -0.25f + kT, 0.5f},        // f top left
-    {-0.25f, -kT / 2, 0.25f, kT / 2},      // g middle
-};
-const char* segmentsOf(char c) {
-    switch (c) {
-        case '0': return "abcdef";
-        case '1': return "bc";
-        case '2': return "abged";
-        case '5': return "afgcd";
-        default: return "";
-    }
-}
-
-/// A printed label centred at `at`, its up along `up` and its right along `right`, glyph height h.
-void printLabel(Flat& f, const std::string& s, Vector3 at, Vector3 up, Vector3 right, float h, Color c) {
-    const float adv = 0.7f;
-    float x = -adv * static_cast<float>(s.size() - 1) / 2;
-    auto box = [&](float cx, Stroke k) {
-        auto p = [&](float u, float v) { return at + right * ((cx + u) * h) + up * (v * h); };
-        f.quad(p(k.x0, k.y0), p(k.x1, k.y0), p(k.x1, k.y1), p(k.x0, k.y1), c);
-    };
-    for (char ch : s) {
-        if (ch == '+') {
-            box(x, {-0.22f, -kT / 2, 0.22f, kT / 2});
-            box(x, {-kT / 2, -0.22f, kT / 2, 0.22f});
-        }
-        for (const char* seg = segmentsOf(ch); *seg; ++seg) box(x, kSeg[*seg - 'a']);
-        x += adv;
-    }
-}
-
 /// A heart centred at `at`, size h.
 void printHeart(Flat& f, Vector3 at, Vector3 up, Vector3 right, float h, Color c) {
     auto p = [&](float u, float v) { return at + right * (u * h) + up * (v * h); };
@@ -113,8 +69,8 @@ MeshPtr wheelMesh(float radius) {
         print.quad(n, d * radius + n, d * radius - n, -n, {0.2f, 0.12f, 0.06f});
         const Vector3 up = dirAt(mid), right = Vector3::cross(up, {0, 0, 1}).normalized();
         const Vector3 at = up * (radius * 0.68f);
+        // The prizes are printed by the screen's own upright texts (WheelLabels), the heart here.
         if (prize == 0) printHeart(print, at, up, right, radius * 0.28f, {1, 0.92f, 0.92f});
-        else printLabel(print, "+" + std::to_string(prize), at, up, right, radius * 0.16f, {0.15f, 0.08f, 0.04f});
     }
     // The rim and the hub.
     const int n = 48;

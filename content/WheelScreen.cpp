@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/CastleScene.h"
 #include "content/FlowScreens.h"
 #include "content/MenuParts.h"
@@ -8,9 +10,11 @@
 #include "game/flow/EndCamera.h"
 #include "game/flow/GameOverMainMenu.h"
 #include "game/flow/SkipSpin.h"
+#include "game/flow/WheelLabels.h"
+#include "game/flow/WheelRules.h"
 #include "game/flow/spinner.h"
 #include "platform/render/Components.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace bk {
 
@@ -43,6 +47,26 @@ void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameOb
     wheelSpin.coinsNoise = soundClip("coins", log);
     wheelSpin.audioPlayer = soundPlayerTemplate();
     flow.wheel = &wheel;
+
+    // The prizes, upright over their sectors.
+    GameObject& prizes = scene.createObject("WheelLabels", &screen);
+    prizes.addComponent<RectTransform>().stretch();
+    auto& labels = prizes.addComponent<WheelLabels>();
+    labels.wheel = &wheel;
+    labels.stage = &stage;
+    labels.radius = kWheelRadius;
+    for (int s = 0; s < 8; ++s) {
+        const int prize = wheelPrize(45.0f * static_cast<float>(s) + 22.5f);
+        if (prize == 0) {
+            labels.labels.emplace_back();   // the continue sector shows its heart
+            continue;
+        }
+        Text& t = menu::text(scene, "Prize" + std::to_string(s), prizes, "+" + std::to_string(prize), 60,
+                             {0.5f, 0.5f}, {200, 100});
+        t.color = {0.15f, 0.08f, 0.04f, 1};
+        t.outline = false;
+        labels.labels.emplace_back(&t.gameObject());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/settings/PlayerChoices.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -69,7 +70,10 @@ void CameraAdjustments::update() {
     originalPos = t.position();
 
     if (shakeTimer > 0) {
-        t.setPosition(t.position() + random().insideUnitSphere() * (2 * shakeTimer));
+        // With reduce motion on the camera keeps still, but the shake's random point is drawn all
+        // the same: the game's random numbers, and so the fight, stay those of the same seed.
+        const Vector3 offset = random().insideUnitSphere() * (2 * shakeTimer);
+        if (!choice::reduceMotion(settings())) t.setPosition(t.position() + offset);
         shakeTimer -= dt;
     }
 }

@@ -9,13 +9,15 @@ class GameObject;
 /// the player looks down: behind the pivot while looking level or up, in front of it, over the
 /// parapet's edge, once looking 10 degrees or more down, so the ground at the tower's foot is in
 /// sight (the held bow has a camera of its own and stays in view either way); shakes the camera
-/// when the tower is hit; locks the screen orientation 1.5 s after it starts.
+/// when the tower is hit (unless the player has chosen to reduce motion); locks the screen
+/// orientation 1.5 s after it starts.
 class CameraAdjustments final : public Behaviour {
     BK_COMPONENT(CameraAdjustments)
 public:
     Ref<GameObject> container;   ///< the aiming rig, whose world rotation gives the view direction (scene)
 
-    /// Shakes the camera for 0.2 s (the tower's health calls this on every hit).
+    /// Shakes the camera for 0.2 s (the tower's health calls this on every hit); with the setting
+    /// ReduceMotion on, the shake runs its time without moving the camera.
     void ScreenShake();
 
     void inspect(Inspector& in) override;

@@ -7,7 +7,7 @@ namespace bk {
 
 void SecondCam::update() {
     Camera* own = gameObject().getComponent<Camera>();
-    Camera* main = mainCamera();
+    Camera* main = Camera::main(scene());
     if (own && main) own->fieldOfView = main->fieldOfView;
 }
 

@@ -9,7 +9,7 @@
 namespace bk {
 
 void BowArrowNoRotate::lateUpdate() {
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     Transform* rig = cam ? cam->gameObject().transform().parent() : nullptr;
     if (!rig) return;
     Transform& t = transform();

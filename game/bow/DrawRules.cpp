@@ -21,4 +21,8 @@ float fieldOfViewForDraw(float drawTime) {
     return zoomed ? 80 - 20 * drawTime * drawTime : 80;
 }
 
+float drawPower(float drawTime) {
+    return std::clamp((drawTime - kChargedDraw) / (1 - kChargedDraw), 0.0f, 1.0f);
+}
+
 }  // namespace bk

@@ -13,5 +13,8 @@ float impulseForDraw(float strength, float drawTime);
 /// The camera's field of view in degrees while drawing: 80 until the draw passes 0.2 s, then
 /// 80 − 20 × draw² (79.2 just after 0.2 s, 60 at a full draw of 1 s).
 float fieldOfViewForDraw(float drawTime);
+/// How far the draw shows as drawn on the crosshair, 0 to 1: 0 up to the tap threshold (0.2 s),
+/// rising evenly to 1 at the full draw (1 s) and staying there.
+float drawPower(float drawTime);
 
 }  // namespace bk

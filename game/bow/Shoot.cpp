@@ -5,8 +5,10 @@
 #include "game/bow/DrawRules.h"
 #include "game/bow/Stick.h"
 #include "game/castle/Upgrades.h"
+#include "game/settings/PlayerChoices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
@@ -28,8 +30,8 @@ void Shoot::FireArrow() {
 void Shoot::OilArrow() {
     if (!FireA) OilA = true;
 }
-void Shoot::AddFireArrow() { fireArrow += 1; }
-void Shoot::AddOilArrow() { oilArrow += 1; }
+void Shoot::AddFireArrow() { fireArrow = addSat(fireArrow, 1); }
+void Shoot::AddOilArrow() { oilArrow = addSat(oilArrow, 1); }
 int Shoot::GetFireArrow() { return fireArrow; }
 int Shoot::GetOilArrow() { return oilArrow; }
 void Shoot::reset() {
@@ -102,6 +104,7 @@ void Shoot::Release() {
         bowString->pitch = random().range(0.8f, 1.2f);
         bowString->play();
     }
+    choice::buzz(haptics(), settings(), choice::kReleaseBuzz);
     Upgrades* upgrades = gameObject().getComponent<Upgrades>();
     fireTimer = upgrades ? upgrades->getFireRate() : 0;
 
@@ -185,6 +188,7 @@ void Shoot::inspect(Inspector& in) {
     in.op("GetOilArrow", &Shoot::GetOilArrow, this);
     in.op("reset", &Shoot::reset, this);
     in.op("pausePressed", &Shoot::pausePressed, this);
+    in.op("GetDrawTime", &Shoot::GetDrawTime, this);
 }
 
 }  // namespace bk

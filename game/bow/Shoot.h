@@ -45,6 +45,9 @@ public:
     void reset();
     /// A UI control that must not shoot calls this from its press handler; the release of this frame is suppressed.
     void pausePressed();
+    /// The charge of the current draw in seconds (touchTimer: 0 to 1, falling back after a release);
+    /// the crosshair and the held bow's string show it.
+    float GetDrawTime() { return touchTimer; }
 
     void inspect(Inspector& in) override;
 

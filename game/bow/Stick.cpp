@@ -4,6 +4,7 @@
 #include "game/bow/DrawRules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
@@ -24,7 +25,7 @@ void Stick::start() {
 }
 
 void Stick::update() {
-    count += 1;
+    count = addSat(count, 1);
     if (objRotate == 0) {
         objRotate = random().range(-1000.0f, 1000.0f);
         objRotation = transform().eulerAngles().z;

@@ -57,7 +57,7 @@ Vector3 AttackMarkers::attackFrom(const GameObject& g) {
 void AttackMarkers::update() {
     const float dt = time().deltaTime();
     pulse += dt;
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     const Screen& screen = input().screen();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const Canvas* canvas = nullptr;

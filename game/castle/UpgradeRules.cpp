@@ -1,9 +1,10 @@
 #include "game/castle/UpgradeRules.h"
+#include "platform/core/Saturating.h"
 
 namespace bk {
 
-int levelPrice(int level) { return 2 * level + 3; }
-int wallUpgradePrice(int level) { return 20 * level; }
+int levelPrice(int level) { return addSat(mulSat(2, level), 3); }
+int wallUpgradePrice(int level) { return mulSat(20, level); }
 
 int purchasePrice(Purchase p, int strength, int fireRate, int wallUpgrade) {
     switch (p) {

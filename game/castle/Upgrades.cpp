@@ -7,28 +7,29 @@
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
 #include "game/rounds/UITextEffect.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/GameObject.h"
 
 namespace bk {
 
 bool Upgrades::pay(int price) {
     if (money < price) return false;
-    money -= price;
+    money = subSat(money, price);
     showFloatingText(UITextEffect, moneyObj.get(), "-" + std::to_string(price), kCostColor);
     return true;
 }
 
 void Upgrades::upgradeStrength() {
-    if (pay(priceOf(Purchase::Strength))) Strength += 1;
+    if (pay(priceOf(Purchase::Strength))) Strength = addSat(Strength, 1);
 }
 
 void Upgrades::upgradeFireRate() {
-    if (pay(priceOf(Purchase::FireRate))) FireRate += 1;
+    if (pay(priceOf(Purchase::FireRate))) FireRate = addSat(FireRate, 1);
 }
 
 void Upgrades::upgradeWall() {
     if (!pay(priceOf(Purchase::UpgradeWall))) return;
-    wallUpgrade += 1;
+    wallUpgrade = addSat(wallUpgrade, 1);
     for (auto& w : walls) {
         if (!w) continue;
         w->setActive(true);
@@ -71,7 +72,7 @@ void Upgrades::BuyOilArrow() {
 }
 
 void Upgrades::increaseMoney(int m) {
-    money += m;
+    money = addSat(money, m);
     showFloatingText(UITextEffect, moneyObj.get(), "+" + std::to_string(m), kGainColor);
 }
 

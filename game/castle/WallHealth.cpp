@@ -2,6 +2,7 @@
 
 #include "game/castle/WallRules.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Saturating.h"
 #include "platform/render/Components.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -45,7 +46,14 @@ void WallHealth::Damage(float d) {
     setBarColor(Color::red());
 }
 
+void WallHealth::clearRubble() {
+    if (GameObject* r = rubble_.get()) scene().destroy(r);
+    rubble_ = nullptr;
+}
+
 void WallHealth::reset() {
+    // A repaired section stands where its rubble lay.
+    clearRubble();
     health = wallFullHealth(upgrade);
     setBar();
     showBar(healthBar, true);
@@ -53,6 +61,7 @@ void WallHealth::reset() {
 }
 
 void WallHealth::gameReset() {
+    clearRubble();
     upgrade = 1;
     health = 25;
     setActive(wall1, true);
@@ -68,7 +77,7 @@ void WallHealth::gameReset() {
 
 void WallHealth::UpgradeWall() {
     const int from = upgrade;
-    upgrade = from + 1;
+    upgrade = addSat(from, 1);
     const int model = wallModelAfterUpgrade(from);
     if (model != 0) {
         setActive(wall1, model == 1);
@@ -88,7 +97,9 @@ void WallHealth::update() {
         auto leave = [this](const Ref<GameObject>& model, size_t entry) {
             if (entry >= DestroyedWalls.size() || !DestroyedWalls[entry].valid()) return;
             const Transform& t = model->transform();
-            scene().instantiate(DestroyedWalls[entry], t.position(), t.rotation());
+            // A new collapse replaces whatever is left of an earlier one.
+            clearRubble();
+            rubble_ = scene().instantiate(DestroyedWalls[entry], t.position(), t.rotation());
         };
         if (isActive(wall1)) leave(wall1, 0);
         else if (isActive(wall2)) leave(wall2, 1);

@@ -25,9 +25,11 @@ public:
 
     /// Takes d off the health; the bar shrinks to the new health and turns red.
     void Damage(float d);
-    /// Repair: full health for the current level (25 × level), bar shown and green.
+    /// Repair: full health for the current level (25 × level), bar shown and green; the rubble of
+    /// an earlier collapse is cleared away.
     void reset();
-    /// New game: level 1 with its model, health 25, bar shown and green, stone ground hidden.
+    /// New game: level 1 with its model, health 25, bar shown and green, stone ground hidden, no
+    /// rubble.
     void gameReset();
     /// Raises the level by one; up to level 4 the model changes and the health becomes full.
     void UpgradeWall();
@@ -45,9 +47,13 @@ private:
     /// redden the bar every frame).
     MeshRenderer* barRenderer();
     void setBarColor(Color c);
+    /// Removes the rubble this section's last collapse left, if it is still there.
+    void clearRubble();
 
     int upgrade = 1;
     Ref<MeshRenderer> barRenderer_;
+    /// The rubble of the last collapse: a section leaves at most one, however often it falls.
+    Ref<GameObject> rubble_;
 };
 
 }  // namespace bk

@@ -1,8 +1,9 @@
 #include "game/castle/WallRules.h"
+#include "platform/core/Saturating.h"
 
 namespace bk {
 
-float wallFullHealth(int level) { return static_cast<float>(level * 25); }
+float wallFullHealth(int level) { return static_cast<float>(mulSat(level, 25)); }
 
 int wallModelAfterUpgrade(int from) { return (from >= 1 && from <= 3) ? from + 1 : 0; }
 

@@ -49,7 +49,7 @@ GameObject* Navigate::findCamera() {
         GameObject* c = &cam->gameObject();
         if (c->compareTag("MainCamera") && c->activeInHierarchy() && cam->enabled()) return c;
     }
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     camera = cam;
     return cam ? &cam->gameObject() : nullptr;
 }

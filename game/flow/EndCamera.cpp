@@ -38,6 +38,14 @@ void EndCamera::update() {
     }
 }
 
+void EndCamera::onDisable() {
+    Image* image = FadeToBlack ? FadeToBlack->getComponent<Image>() : nullptr;
+    if (!image) return;
+    if (fadeTimer <= 0 && !isOpaqueBlack(image->color)) return;   // no fade of ours under way
+    fadeTimer = 0;
+    image->color = {0, 0, 0, 0};
+}
+
 void EndCamera::inspect(Inspector& in) {
     in.field("FadeToBlack", FadeToBlack);
     in.field("firearrowButton", firearrowButton);

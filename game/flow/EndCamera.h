@@ -6,7 +6,9 @@ namespace bk {
 class GameObject;
 
 /// On the end camera after a lost game: normal time again, the special-arrow buttons hidden, a
-/// slow circle round the castle, and the black screen of the fall faded out over one second.
+/// slow circle round the castle, and the black screen of the fall faded out over one second. Left
+/// before the fade is over (the wheel skipped and the main menu pressed at once, or a continue),
+/// the screen is cleared at once: the next view never starts half dark.
 class EndCamera final : public Behaviour {
     BK_COMPONENT(EndCamera)
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     void update() override;
+    void onDisable() override;
 
     float fadeTimer = 1;   ///< seconds of fade left, also the image's alpha; lives across games
 };

@@ -7,14 +7,15 @@ namespace bk {
 
 namespace {
 /// One axis of the bobbing: moves v by speed × dt towards the bound its flag asks for and turns
-/// at ±0.15. A value at or below -0.15 with the flag clear stays where it is.
+/// on reaching ±0.15 (a step that lands exactly on a bound turns too, or the marker would stand
+/// there for good). A value at or below -0.15 with the flag clear stays where it is.
 void bob(float& v, bool& rising, float step) {
     if (v < 0.15f && rising) {
         v += step;
-        if (v > 0.15f) rising = false;
+        if (v >= 0.15f) rising = false;
     } else if (v > -0.15f && !rising) {
         v -= step;
-        if (v < -0.15f) rising = true;
+        if (v <= -0.15f) rising = true;
     }
 }
 }  // namespace

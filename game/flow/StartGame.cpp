@@ -33,7 +33,7 @@ void StartGame::GameStart() {
             rounds->NewRound();
         }
     }
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     GameObject* mainCam = cam ? &cam->gameObject() : nullptr;
     if (mainCam)
         if (auto* over = mainCam->getComponent<RoundOver>()) over->setEnabled(true);

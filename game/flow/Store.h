@@ -17,7 +17,7 @@ public:
     Ref<GameObject> bowDefault, bowBranch, bow1, bow2, bow3;  ///< display models; the equipped one is active (scene)
     Ref<GameObject> bowDisplay;    ///< the bow display shown while the store is open (scene)
     Ref<GameObject> Music;         ///< carries MusicPlayer (scene)
-    Template UITextEffect;         ///< the floating text shown under `coins` on a purchase
+    Template UITextEffect;         ///< the floating text shown beside `coins` on a purchase
     Ref<GameObject> coins;         ///< the coin counter; floating texts are made under it (scene)
     Template soundPlayer;          ///< one-shot sound object with an audio source
     ClipPtr purchase;              ///< played on every purchase

@@ -2,10 +2,12 @@
 
 #include "game/audio/SoundPlayer.h"
 #include "game/castle/CastleHealth.h"
+#include "game/flow/GameOver.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/WheelRules.h"
 #include "game/rounds/UITextEffect.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Settings.h"
@@ -87,11 +89,11 @@ void spinner::payPrize() {
     if (prize == 0) {
         if (CastleHealth* ch = Tower ? Tower->getComponent<CastleHealth>() : nullptr) {
             ch->setEnabled(true);
-            ch->Continue();
+            if (auto* over = Tower->getComponent<GameOver>()) over->Continue();
         }
         return;
     }
-    settings().setInt("coins", settings().getInt("coins") + prize);
+    settings().setInt("coins", addSat(settings().getInt("coins"), prize));
     showFloatingText(UITextEffect, coins.get(), "+" + std::to_string(prize), kGainColor);
     playSound(coinsNoise);
 }

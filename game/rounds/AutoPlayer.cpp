@@ -7,11 +7,12 @@
 #include "game/castle/CastleHealth.h"
 #include "game/castle/Upgrades.h"
 #include "game/enemies/Navigate.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
@@ -36,7 +37,7 @@ bool interactable(const Ref<GameObject>& g) {
 
 void AutoPlayer::tap(Vector2 at) {
     const Screen& s = input().screen();
-    input().fingerDown(0, {at.x * static_cast<float>(s.width), at.y * static_cast<float>(s.height)});
+    feed.fingerDown(0, {at.x * static_cast<float>(s.width), at.y * static_cast<float>(s.height)});
     fingerDown = true;
 }
 
@@ -45,15 +46,15 @@ bool AutoPlayer::tapButton(const Ref<GameObject>& button) {
     std::optional<Vector2> at = pressPoint(*button, input().screen());
     if (!at) return false;
     tap(*at);
-    ++presses;
+    presses = addSat(presses, 1);
     return true;
 }
 
 void AutoPlayer::lateUpdate() {
     if (fingerDown) {
         const Screen& s = input().screen();
-        input().fingerUp(0, input().touchCount() > 0 ? input().getTouch(0).position
-                                                     : Vector2{s.width / 2.0f, s.height / 2.0f});
+        feed.fingerUp(0, input().touchCount() > 0 ? input().getTouch(0).position
+                                                  : Vector2{s.width / 2.0f, s.height / 2.0f});
         fingerDown = false;
         return;
     }
@@ -85,7 +86,7 @@ void AutoPlayer::shop() {
                 if (!hurt) continue;
             }
             if (tapButton(p)) {
-                ++bought;
+                bought = addSat(bought, 1);
                 return;
             }
         }
@@ -170,7 +171,7 @@ void AutoPlayer::fight() {
     // The bow is ready when its arrow is nocked again.
     auto* nocked = shoot->displayArrow ? shoot->displayArrow->getComponent<MeshRenderer>() : nullptr;
     if (nocked && !nocked->visible) return;
-    ++shots;
+    shots = addSat(shots, 1);
     if (shots % 7 == 0 && tapButton(oilArrowButton)) return;   // a tap on the button also looses the arrow
     if (shots % 3 == 0 && tapButton(fireArrowButton)) return;
     tap({0.5f, 0.5f});

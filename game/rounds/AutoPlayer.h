@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/scene/Behaviour.h"
 
 namespace bk {
@@ -25,6 +26,7 @@ public:
     Ref<GameObject> fireArrowButton, oilArrowButton;   ///< the special-arrow buttons (scene)
     Ref<GameObject> tower;                   ///< carries CastleHealth (scene)
     std::vector<Ref<GameObject>> walls;      ///< the wall sections (scene)
+    InputFeed feed;                          ///< the player's inputs it plays through (set by content)
 
     int shots = 0;       ///< arrows released so far
     int presses = 0;     ///< screen buttons tapped so far

@@ -36,7 +36,7 @@ void Chest::update() {
         if (!opened) {
             if (tressureSource && tressure) tressureSource->playOneShot(tressure);
             opened = true;
-            if (Camera* cam = mainCamera())
+            if (Camera* cam = Camera::main(scene()))
                 if (auto* u = cam->gameObject().getComponent<Upgrades>()) u->increaseMoney(5);
             if (CoinParticles) CoinParticles->setActive(true);
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/rounds/SpawnController.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 
@@ -12,7 +13,7 @@ void EndRoundDisplay::update() {
     if (!spawnController) return;
     auto* sc = spawnController->getComponent<SpawnController>();
     auto* text = gameObject().getComponent<Text>();
-    if (sc && text) text->text = "Final Round: " + std::to_string(sc->GetRound() - 1);
+    if (sc && text) text->text = "Final Round: " + std::to_string(subSat(sc->GetRound(), 1));
 }
 
 void EndRoundDisplay::inspect(Inspector& in) {

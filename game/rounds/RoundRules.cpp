@@ -1,20 +1,21 @@
 #include "game/rounds/RoundRules.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 
 namespace bk {
 
-int roundTotal(int r) { return 2 * (r + r / 3); }
+int roundTotal(int r) { return mulSat(2, addSat(r, r / 3)); }
 
 // Written as the designers tuned it, in single precision: a third of the rounds played, rounded
 // down, plus two a round.
 int roundDifficulty(int round) {
-    return static_cast<int>(static_cast<float>(round - 1) * 0.33333334f) + 2 * round - 2;
+    return addSat(truncSat(static_cast<float>(subSat(round, 1)) * 0.33333334f), subSat(mulSat(2, round), 2));
 }
 
-int roundCoins(int d) { return static_cast<int>(static_cast<float>(d) * 1.2f); }
+int roundCoins(int d) { return truncSat(static_cast<float>(d) * 1.2f); }
 
-int roundMoney(int round) { return round + 9; }
+int roundMoney(int round) { return addSat(round, 9); }
 
 std::array<SpawnBudget, 4> splitDifficulty(int total, Random& rng) {
     std::array<SpawnBudget, 4> out{};

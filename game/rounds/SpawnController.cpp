@@ -6,6 +6,7 @@
 #include "game/rounds/RoundRules.h"
 #include "game/rounds/Spawn.h"
 #include "game/rounds/Switches.h"
+#include "platform/core/Saturating.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
@@ -15,19 +16,19 @@ namespace bk {
 void SpawnController::NewRound() {
     setActive(crossHair, true);
     setActive(EndOfRoundUI, false);
-    if (Camera* cam = mainCamera())
+    if (Camera* cam = Camera::main(scene()))
         if (auto* shoot = cam->gameObject().getComponent<Shoot>()) shoot->setEnabled(true);
     newRound = true;
 }
 
 int SpawnController::GetRound() { return round; }
 void SpawnController::reset() { round = 1; }
-void SpawnController::newLife() { round -= 1; }
+void SpawnController::newLife() { round = subSat(round, 1); }
 int SpawnController::getDifficulty() { return roundDifficulty(round); }
 
 void SpawnController::update() {
     if (!newRound) return;
-    Camera* cam = mainCamera();
+    Camera* cam = Camera::main(scene());
     GameObject* camObject = cam ? &cam->gameObject() : nullptr;
     if (round % 2 == 0 && camObject)
         if (auto* chests = camObject->getComponent<ChestSpawner>()) chests->SpawnChest();
@@ -42,7 +43,7 @@ void SpawnController::update() {
 
     newRound = false;
     const int r = round;
-    round = r + 1;
+    round = addSat(r, 1);
     for (const SpawnBudget& s : splitDifficulty(roundTotal(r), random())) {
         const size_t i = static_cast<size_t>(s.spawn);
         if (i < spawns.size() && spawns[i])

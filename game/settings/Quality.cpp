@@ -1,7 +1,7 @@
 #include "game/settings/Quality.h"
 
 #include "game/settings/QualityRules.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -23,10 +23,11 @@ void Quality::QualityDown() {
 }
 
 void Quality::onEnable() {
-    // The stored value is not written back here: only a change of the player's is stored.
-    const int level = qualityLevelOf(settings().getInt("Quality"));
-    currentQuality = level;
-    apply(level);
+    // Opening the panel changes nothing: it shows the level in effect (the stored choice the game
+    // started with, or what the watchdog lowered it to). Only a press of the player's applies
+    // and stores a level.
+    currentQuality = quality().level();
+    showLevel(currentQuality);
 }
 
 void Quality::lateUpdate() {
@@ -37,9 +38,13 @@ void Quality::lateUpdate() {
     apply(level);
 }
 
-void Quality::apply(int level) {
+void Quality::showLevel(int level) {
     if (CurrentQualityText)
         if (auto* t = CurrentQualityText->getComponent<Text>()) t->text = qualityName(level);
+}
+
+void Quality::apply(int level) {
+    showLevel(level);
     quality().setLevel(level, true);
 }
 

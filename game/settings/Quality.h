@@ -5,8 +5,9 @@ namespace bk {
 
 class GameObject;
 
-/// The quality selector of the options panel: shows the stored graphics level when the panel
-/// opens, and its two buttons step through the six levels, storing the choice in "Quality".
+/// The quality selector of the options panel: shows the graphics level in effect when the panel
+/// opens (changing nothing), and its two buttons step through the six levels, applying the
+/// choice and storing it in "Quality".
 class Quality final : public Behaviour {
     BK_COMPONENT(Quality)
 public:
@@ -22,6 +23,8 @@ public:
 private:
     void onEnable() override;
     void lateUpdate() override;
+    /// Shows the level's name on the label.
+    void showLevel(int level);
     /// Shows the level's name on the label and sets the engine's level with expensive changes.
     void apply(int level);
 

@@ -1,7 +1,8 @@
 #include "game/settings/QualityControll.h"
 
 #include "game/settings/QualityRules.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/core/Saturating.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Time.h"
 
@@ -15,16 +16,19 @@ void QualityControll::update() {
     if (startTimer > 0) return;
     Timer -= dt;
     FPS += 1 / dt;
-    total += 1;
+    total = addSat(total, 1);
     if (Timer <= 0) {
         Timer = 1;
         const float mean = FPS / static_cast<float>(total);
-        if (!holdsFrameRate(mean)) {
+        // It lowers the level in effect, whatever set it (the player's choice, its own last step),
+        // and never raises it.
+        quality = services().quality.level();
+        if (!holdsFrameRate(mean) && quality > 0) {
             total = 0;
-            services().quality.setLevel(quality - 1, false);
+            services().quality.setLevel(subSat(quality, 1), false);
             // The new interval's sum starts with this frame while its count starts at 0.
             FPS = 1 / dt;
-            quality -= 1;
+            quality = subSat(quality, 1);
         } else {
             setEnabled(false);
         }

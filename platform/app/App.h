@@ -15,6 +15,7 @@ struct AppOptions {
     int frames = -1;                ///< --frames N: run N frames then exit (with --screenshot, write it first)
     std::string screenshot;         ///< --screenshot FILE (PNG)
     std::string script;             ///< --script FILE (headless scripted run)
+    std::string scriptText;         ///< the commands of the --script file, read before the game starts
     uint64_t seed = 1;              ///< --seed N (a new one for a game a player starts)
     float dt = 1.0f / 60.0f;        ///< --dt SECONDS, the fixed frame time of headless runs
     std::string settingsFile;       ///< --settings FILE; empty: the user's data folder (memory when headless)

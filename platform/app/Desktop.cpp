@@ -7,23 +7,22 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include "platform/ads/AdService.h"
 #include "platform/app/App.h"
 #include "platform/app/AppUi.h"
 #include "platform/app/GameSetup.h"
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/DesktopWindow.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/FrameTimes.h"
 #include "platform/input/sdl/ControllerGyro.h"
+#include "platform/input/sdl/ControllerRumble.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/VirtualGyro.h"
-#include "platform/physics/Physics.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/storage/FileSettings.h"
-#include "platform/ui/Ui.h"
+#include "platform/storage/Settings.h"
 
 namespace bk {
 
@@ -44,10 +43,10 @@ bool writeScreenshot(GlRenderer& r, int w, int h, const std::string& file, Log& 
 /// The desktop frame loop with everything it owns.
 class DesktopApp {
 public:
-    explicit DesktopApp(const AppOptions& o) : options_(o), engine_(o.seed), audio_(engine_.log()) {}
+    explicit DesktopApp(const AppOptions& o) : options_(o), game_(o), port_(game_.port()), audio_(port_.log()) {}
 
     /// Starts building the game's scene and baking the UI's fonts on threads of their own: neither
-    /// needs the window, which opens meanwhile. The engine is the builder's until run().
+    /// needs the window, which opens meanwhile. The game is the builder's until run().
     void startBuilding(const SceneBuilder& build);
     /// Opens the window, takes over the built scene and runs the game.
     int run();
@@ -65,14 +64,15 @@ private:
     void updateSizes();
 
     const AppOptions& options_;
-    Engine engine_;
+    GameRun game_;
+    BackendPort& port_;
     DesktopWindow window_;
     GlRenderer renderer_;
     AlAudio audio_;
-    GameServices services_;
     SdlInputMapper mapper_;
     VirtualGyroscope gyro_;
     ControllerGyro controller_;
+    ControllerRumble rumble_;
     bool relative_ = false, running_ = true;
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
@@ -82,7 +82,7 @@ private:
 
 void DesktopApp::startBuilding(const SceneBuilder& build) {
     renderer_.startLoading();
-    built_ = std::async(std::launch::async, [this, &build] { setUpGame(engine_, options_, services_, build); });
+    built_ = std::async(std::launch::async, [this, &build] { game_.setUp(build); });
 }
 
 int DesktopApp::run() {
@@ -93,25 +93,26 @@ int DesktopApp::run() {
         std::fprintf(stderr, "bowkeep: %s\n", error.c_str());
         return 1;
     }
-    engine_.log().debug(std::string("graphics: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
-    if (!window_.setIcon(assetPath("icons/hicolor/128x128/apps/bowkeep.png"), &error)) engine_.log().warning(error);
-    if (!renderer_.init(engine_.log(), &error)) {
+    port_.log().debug(std::string("graphics: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
+    if (!window_.setIcon(assetPath("icons/hicolor/128x128/apps/bowkeep.png"), &error)) port_.log().warning(error);
+    if (!renderer_.init(port_.log(), &error)) {
         std::fprintf(stderr, "bowkeep: cannot set up drawing: %s\n", error.c_str());
         return 1;
     }
     audio_.open();
     DesktopPresenter presenter(renderer_, audio_);
-    engine_.setPresenter(&presenter);
+    presenter.vibrate = [this](const Vibration& v) { rumble_.play(v); };
+    port_.setPresenter(&presenter);
     updateSizes();
     presenter.setSize(drawW_, drawH_);
-    gyro_.applyTo(engine_.input().gyro());
+    gyro_.applyTo(port_.input().gyro());
 
     presenter_ = &presenter;
     renderer_.showStats(options_.stats);
     int status = options_.script.empty() ? runLoop() : runScript();
-    engine_.log().debug(std::to_string(window_.presented()) + " frames shown");
+    port_.log().debug(std::to_string(window_.presented()) + " frames shown");
     setRelative(false);
-    engine_.setPresenter(nullptr);
+    port_.setPresenter(nullptr);
     return status;
 }
 
@@ -119,7 +120,7 @@ int DesktopApp::runLoop() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int status = 0;
-    for (int frame = 0; running_ && !engine_.quitRequested(); ++frame) {
+    for (int frame = 0; running_ && !port_.quitRequested(); ++frame) {
         Uint64 now = SDL_GetPerformanceCounter();
         auto seconds = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
@@ -128,7 +129,7 @@ int DesktopApp::runLoop() {
         times_.add(seconds * 1000.0, static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / freq);
         renderer_.setFrameTimes(times_.fps(), times_.workMs());
         if (options_.frames > 0 && frame + 1 >= options_.frames) {
-            if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, engine_.log()))
+            if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, port_.log()))
                 status = 1;
             running_ = false;
         }
@@ -143,31 +144,30 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
     presenter.setSize(drawW_, drawH_);
     // A script or the bot sets the gyroscope itself; the mouse only aims in play.
     if (options_.script.empty() && !options_.autoplay) updateGyro(seconds);
-    engine_.frame(seconds);
+    port_.frame(seconds);
+    port_.setDrawn(renderer_.lastFrame());
+    // The game aims by dragging: the mouse is a finger then, never captured.
+    if (!port_.view().input.cursor().captureForAiming) setRelative(false);
 }
 
 int DesktopApp::runScript() {
-    std::ifstream in;
-    if (std::string why = ScriptRunner::open(options_.script, in); !why.empty()) {
-        std::fprintf(stderr, "bowkeep: cannot read the script %s: %s\n", options_.script.c_str(), why.c_str());
-        return 2;
-    }
-    ScriptRunner runner(engine_, options_.dt, std::cout, std::cerr);
+    // The program reads the script while it checks the flags (scriptText).
+    std::istringstream in(options_.scriptText);
     bool drawn = false;
     // The picture of a frame stays in the back buffer until the next frame begins, so a
     // screenshot taken between frames shows the frame the script just ran; the last frame is
     // shown when the script ends.
-    runner.setFrameRunner([&] {
+    auto frame = [&] {
         if (drawn) window_.swap();
         step(options_.dt, *presenter_);
         drawn = true;
-    });
-    runner.setScreenshotWriter([&](const std::string& file) {
-        return drawn && writeScreenshot(renderer_, drawW_, drawH_, file, engine_.log());
-    });
-    int status = runner.run(in, options_.script);
+    };
+    auto screenshot = [&](const std::string& file) {
+        return drawn && writeScreenshot(renderer_, drawW_, drawH_, file, port_.log());
+    };
+    int status = game_.runScript(in, options_.script, std::cout, std::cerr, frame, screenshot);
     if (drawn) window_.swap();
-    services_.settings->commit();
+    port_.flushSettings();
     return status;
 }
 
@@ -177,8 +177,8 @@ void DesktopApp::updateSizes() {
     window_.drawableSize(drawW_, drawH_);
     mapper_.setSizes(ww, wh, drawW_, drawH_);
     mapper_.setRelative(relative_, {drawW_ / 2.0f, drawH_ / 2.0f});
-    engine_.input().screen().width = drawW_;
-    engine_.input().screen().height = drawH_;
+    port_.input().screen().width = drawW_;
+    port_.input().screen().height = drawH_;
 }
 
 void DesktopApp::setRelative(bool on) {
@@ -190,10 +190,11 @@ void DesktopApp::setRelative(bool on) {
 }
 
 void DesktopApp::pollEvents() {
-    Input& input = engine_.input();
+    InputFeed input = port_.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         controller_.handle(e);
+        rumble_.handle(e);
         switch (e.type) {
             case SDL_QUIT: running_ = false; break;
             case SDL_WINDOWEVENT:
@@ -217,13 +218,14 @@ void DesktopApp::pollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 // A click on the scene (not on a button) captures the mouse for aiming; that click
                 // only captures, it does not draw the bow (its button-up finds no touch to end).
+                // While the game aims by dragging, the mouse stays a finger and is never captured.
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !relative_ &&
-                    options_.frames < 0) {
+                    options_.frames < 0 && input.input().cursor().captureForAiming) {
                     int ww = 1, wh = 1;
                     window_.windowSize(ww, wh);
                     Vector2 p{e.button.x * static_cast<float>(drawW_) / static_cast<float>(ww),
                               e.button.y * static_cast<float>(drawH_) / static_cast<float>(wh)};
-                    if (!overUi(engine_.scene(), p, drawW_, drawH_)) {
+                    if (!overUi(port_.view().scene, p, drawW_, drawH_)) {
                         setRelative(true);
                         continue;
                     }
@@ -240,8 +242,9 @@ void DesktopApp::updateGyro(float seconds) {
     if (controller_.active()) {
         turn = controller_.turn(seconds);
     } else {
-        float sens = services_.settings->hasKey(kSensitivityKey) ? services_.settings->getFloat(kSensitivityKey)
-                                                         : VirtualGyroscope::kDefaultSensitivity;
+        const Settings& settings = *port_.settings();
+        float sens = settings.hasKey(kSensitivityKey) ? settings.getFloat(kSensitivityKey)
+                                                      : VirtualGyroscope::kDefaultSensitivity;
         Vector2 m = mapper_.takeMouseMotion();
         if (relative_) turn = {m.x * sens, -m.y * sens};
     }
@@ -250,7 +253,7 @@ void DesktopApp::updateGyro(float seconds) {
     turn.x += (keys[SDL_SCANCODE_RIGHT] ? k : 0) - (keys[SDL_SCANCODE_LEFT] ? k : 0);
     turn.y += (keys[SDL_SCANCODE_UP] ? k : 0) - (keys[SDL_SCANCODE_DOWN] ? k : 0);
     gyro_.turn(turn.x, turn.y, seconds);
-    gyro_.applyTo(engine_.input().gyro());
+    gyro_.applyTo(port_.input().gyro());
 }
 }  // namespace
 

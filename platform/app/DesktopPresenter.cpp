@@ -6,7 +6,6 @@ namespace bk {
 
 void DesktopPresenter::present(const FrameView& frame) {
     renderer_.render(frame.scene, w_, h_, frame.quality);
-    frame.drawn = renderer_.lastFrame();
     Vector3 pos;
     Quaternion rot;
     if (const Camera* cam = Camera::main(frame.scene)) {
@@ -14,6 +13,8 @@ void DesktopPresenter::present(const FrameView& frame) {
         rot = cam->transform().rotation();
     }
     audio_.sync(frame.scene, pos, rot);
+    if (vibrate)
+        for (const Vibration& v : frame.haptics.requested()) vibrate(v);
 }
 
 }  // namespace bk

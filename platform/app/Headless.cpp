@@ -1,36 +1,27 @@
-#include <fstream>
 #include <iostream>
-#include <memory>
+#include <sstream>
 
 #include "platform/app/App.h"
 #include "platform/app/GameSetup.h"
-#include "platform/scene/Engine.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/storage/Settings.h"
 
 namespace bk {
 
 int runHeadless(const AppOptions& options, const SceneBuilder& build) {
-    std::ifstream script;
-    if (!options.script.empty())
-        if (std::string why = ScriptRunner::open(options.script, script); !why.empty()) {
-            std::cerr << "bowkeep: cannot read the script " << options.script << ": " << why << "\n";
-            return 2;
-        }
+    // The program reads the script while it checks the flags (scriptText).
+    std::istringstream script(options.scriptText);
 
-    Engine engine(options.seed);
-    GameServices services;
-    setUpGame(engine, options, services, build);
+    GameRun game(options);
+    game.setUp(build);
+    BackendPort& port = game.port();
 
     int status = 0;
-    if (script.is_open()) {
-        ScriptRunner runner(engine, options.dt, std::cout, std::cerr);
-        status = runner.run(script, options.script);
+    if (!options.script.empty()) {
+        status = game.runScript(script, options.script, std::cout, std::cerr);
     } else {
-        for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.frame(options.dt);
+        for (int i = 0; i < options.frames && !port.quitRequested(); ++i) port.frame(options.dt);
     }
     // Operations a script calls after its last frame may still have changed something.
-    services.settings->commit();
+    port.flushSettings();
     return status;
 }
 

@@ -21,8 +21,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/script/PressPoint.h"
-#include "platform/script/ScriptRunner.h"
+#include "platform/ui/PressPoint.h"
 
 namespace bk {
 
@@ -38,9 +37,8 @@ constexpr double kGyroWaitMs = 1000;
 class WebApp {
 public:
     WebApp(const AppOptions& o, SceneBuilder build)
-        : options_(o), build_(std::move(build)), engine_(o.seed), audio_(engine_.log()), input_(kCanvas, engine_.input()) {
-        options_.settingsFile = kSettingsFile;
-    }
+        : options_(withSettingsFile(o)), build_(std::move(build)), game_(options_), port_(game_.port()), audio_(port_.log()),
+          input_(kCanvas, port_.input()) {}
 
     /// Opens WebGL 2, the sound and the settings; false (with the reason shown) when it cannot.
     bool open();
@@ -63,14 +61,20 @@ private:
     void updateSize();
     void flushSettings();
 
+    /// The options with the settings kept where IndexedDB stores them.
+    static AppOptions withSettingsFile(AppOptions o) {
+        o.settingsFile = kSettingsFile;
+        return o;
+    }
+
     AppOptions options_;
     SceneBuilder build_;
-    Engine engine_;
+    GameRun game_;
+    BackendPort& port_;
     GlRenderer renderer_;
     FrameTimes times_;   ///< for the stats overlay (?stats)
     AlAudio audio_;
     WebInput input_;
-    GameServices services_;
     std::map<std::string, Settings::Value> stored_;   ///< the settings as IndexedDB last got them
     std::unique_ptr<DesktopPresenter> presenter_;
     bool touchDevice_ = false, started_ = false, drawn_ = false;
@@ -97,7 +101,7 @@ bool WebApp::open() {
         gl.es = true;
         const char* missing = "";
         if (!gl.load(&missing)) error = std::string("WebGL 2 lacks ") + missing;
-        else if (!renderer_.init(engine_.log(), &error)) error = "cannot set up drawing: " + error;
+        else if (!renderer_.init(port_.log(), &error)) error = "cannot set up drawing: " + error;
     }
     if (!error.empty()) {
         EM_ASM({ Module.bowkeepFailed(UTF8ToString($0)); }, error.c_str());
@@ -105,8 +109,14 @@ bool WebApp::open() {
     }
     audio_.open();
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
-    engine_.setPresenter(presenter_.get());
     renderer_.showStats(options_.stats);
+    // The browser's vibration call (phones): its motor has one strength, so a stronger buzz is a
+    // longer one; a later buzz replaces one still running.
+    presenter_->vibrate = [](const Vibration& v) {
+        const int ms = static_cast<int>(std::lround(std::clamp(v.seconds, 0.0f, 5.0f) * 1000));
+        EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, ms);
+    };
+    port_.setPresenter(presenter_.get());
     touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
     lastMs_ = emscripten_get_now();
@@ -121,14 +131,17 @@ bool WebApp::gyroscopeKnown() const {
 
 void WebApp::startScene() {
     // A touch device that never reported its orientation has no gyroscope to aim with.
-    engine_.input().gyro().present = !touchDevice_ || input_.hasSensor();
-    engine_.input().cancelAll();   // the touch that woke the sensors is not a shot
+    port_.input().gyro().present = !touchDevice_ || input_.hasSensor();
+    // A touch device is a phone or tablet in the hand: vibration is on there unless turned off.
+    // A page cannot close itself: no Quit to offer.
+    port_.describeDevice(touchDevice_, false);
+    port_.input().cancelAll();   // the touch that woke the sensors is not a shot
     input_.updateGyro(1.0f / 60.0f);
-    setUpGame(engine_, options_, services_, build_);
-    // A damaged file may have been moved aside and what could be read saved: keep that too.
+    game_.setUp(build_);
+    // A damaged file may have been kept aside and replaced by what could be read: keep both too.
     stored_.clear();
     flushSettings();
-    input_.setScene(&engine_.scene(), w_, h_);
+    input_.setScene(&port_.view().scene, w_, h_);
     started_ = true;
     EM_ASM({ Module.bowkeepStarted(); });
 }
@@ -144,9 +157,16 @@ void WebApp::updateSize() {
         w_ = w, h_ = h;
     }
     input_.setPixelRatio(ratio);
-    if (started_) input_.setScene(&engine_.scene(), w_, h_);
-    engine_.input().screen().width = w_;
-    engine_.input().screen().height = h_;
+    if (started_) input_.setScene(&port_.view().scene, w_, h_);
+    Screen& screen = port_.input().screen();
+    screen.width = w_;
+    screen.height = h_;
+    // The page measures the safe area (viewport-fit=cover lets the canvas reach under a notch).
+    auto inset = [ratio](int side) {
+        const double css = EM_ASM_DOUBLE({ return Module.bowkeepSafeInset ? Module.bowkeepSafeInset($0) : 0; }, side);
+        return static_cast<int>(std::lround(std::max(css, 0.0) * ratio));
+    };
+    screen.safeInsets = {inset(0), inset(1), inset(2), inset(3)};
     presenter_->setSize(w_, h_);
 }
 
@@ -161,7 +181,9 @@ void WebApp::frame() {
         seconds = 1.0f / 60.0f;
     }
     input_.updateGyro(seconds);
-    engine_.frame(seconds);
+    port_.frame(seconds);
+    port_.setDrawn(renderer_.lastFrame());
+    input_.followCursor();
     times_.add(seconds * 1000.0, emscripten_get_now() - now);
     renderer_.setFrameTimes(times_.fps(), times_.workMs());
     flushSettings();
@@ -173,8 +195,8 @@ void WebApp::frame() {
 
 void WebApp::flushSettings() {
     // The engine wrote the file at the end of the frame; IndexedDB keeps it once synced.
-    if (services_.settings->values() == stored_) return;
-    stored_ = services_.settings->values();
+    if (port_.settings()->values() == stored_) return;
+    stored_ = port_.settings()->values();
     EM_ASM({
         FS.syncfs(false, function(err) {
             if (err) console.warn("bowkeep: the settings could not be stored: " + err);
@@ -188,8 +210,8 @@ EM_BOOL WebApp::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void
         // Escape presses the pause button where one is shown, through its own handler: the round
         // pauses now, in a frame of no time, and the panel is up when the player comes back.
         a.input_.cancelAll();
-        a.engine_.input().keyDown("escape");
-        a.engine_.frame(0);
+        a.port_.input().keyDown("escape");
+        a.port_.frame(0);
         a.flushSettings();
     }
     if (a.audio_.active()) alListenerf(AL_GAIN, e->hidden ? 0.0f : 1.0f);
@@ -200,15 +222,14 @@ EM_BOOL WebApp::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void
 std::string WebApp::script(const char* lines) {
     std::istringstream in(lines ? lines : "");
     std::ostringstream out, err;
-    ScriptRunner runner(engine_, options_.dt, out, err);
-    runner.setFrameRunner([this] { frame(); });
-    runner.run(in, "page");
+    game_.runScript(in, "page", out, err, [this] { frame(); });
     return out.str() + err.str();
 }
 
 std::string WebApp::pressPointOf(const char* path) {
-    const GameObject* g = started_ && path ? engine_.scene().findPath(path) : nullptr;
-    const std::optional<Vector2> p = g ? pressPoint(*g, engine_.input().screen()) : std::nullopt;
+    const FrameView view = port_.view();
+    const GameObject* g = started_ && path ? view.scene.findPath(path) : nullptr;
+    const std::optional<Vector2> p = g ? pressPoint(*g, view.input.screen()) : std::nullopt;
     return p ? floatText(p->x) + " " + floatText(p->y) : std::string();
 }
 

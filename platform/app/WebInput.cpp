@@ -14,7 +14,7 @@ namespace {
 constexpr float kSensitivity = VirtualGyroscope::kDefaultSensitivity;
 }
 
-WebInput::WebInput(const char* canvas, Input& input) : canvas_(canvas), input_(input) {
+WebInput::WebInput(const char* canvas, InputFeed input) : canvas_(canvas), input_(input) {
     emscripten_set_touchstart_callback(canvas, this, EM_TRUE, onTouch);
     emscripten_set_touchmove_callback(canvas, this, EM_TRUE, onTouch);
     emscripten_set_touchend_callback(canvas, this, EM_TRUE, onTouch);
@@ -23,20 +23,9 @@ WebInput::WebInput(const char* canvas, Input& input) : canvas_(canvas), input_(i
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     virtual_.applyTo(input_.gyro());
-}
-
-int WebInput::slot(long id, bool create) {
-    auto it = fingers_.find(id);
-    if (it != fingers_.end()) return it->second;
-    if (!create) return -1;
-    // The lowest engine id not held by another finger or by the mouse (which owns 0 while down).
-    for (int s = 0;; ++s) {
-        bool used = s == 0 && mouseDown_;
-        for (auto& [k, v] : fingers_) used = used || v == s;
-        if (!used) return fingers_[id] = s;
-    }
 }
 
 EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -46,16 +35,9 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         Vector2 p{static_cast<float>(t.targetX * in.ratio_), static_cast<float>(t.targetY * in.ratio_)};
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            in.input_.fingerDown(in.slot(t.identifier, true), p);
-        } else if (int s = in.slot(t.identifier, false); s >= 0) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                in.input_.fingerMove(s, p);
-            } else {
-                in.input_.fingerUp(s, p);
-                in.fingers_.erase(t.identifier);
-            }
-        }
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) in.slots_.fingerDown(t.identifier, p, in.input_);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) in.slots_.fingerMove(t.identifier, p, in.input_);
+        else in.slots_.fingerUp(t.identifier, p, in.input_);
     }
     // Handled: the page neither scrolls, zooms nor opens a menu, and sends no mouse events after.
     return EM_TRUE;
@@ -76,29 +58,37 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (e->button != 0) return EM_FALSE;
             // A click on the scene (not on a button) captures the mouse for aiming and only captures.
-            if (!locked && in.scene_ && !in.sensor_ && !overUi(*in.scene_, p, in.w_, in.h_)) {
+            // While the game aims by dragging the mouse stays a finger and is never captured.
+            if (!locked && in.scene_ && !in.sensor_ && in.input_.input().cursor().captureForAiming &&
+                !overUi(*in.scene_, p, in.w_, in.h_)) {
                 emscripten_request_pointerlock(in.canvas_, EM_FALSE);
                 return EM_TRUE;
             }
-            if (in.mouseDown_) return EM_TRUE;
-            for (auto& [k, v] : in.fingers_)
-                if (v == 0) return EM_TRUE;
-            in.mouseDown_ = true;
-            in.input_.fingerDown(0, p);
+            in.slots_.mouseDown(p, in.input_);
             return EM_TRUE;
         case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (e->button != 0 || !in.mouseDown_) return EM_FALSE;
-            in.mouseDown_ = false;
-            in.input_.fingerUp(0, p);
-            return EM_TRUE;
+            if (e->button != 0) return EM_FALSE;
+            return in.slots_.mouseUp(p, in.input_) ? EM_TRUE : EM_FALSE;
         default:
             if (locked) {
                 in.motion_ = in.motion_ + Vector2{static_cast<float>(e->movementX), static_cast<float>(e->movementY)};
-            } else if (in.mouseDown_) {
-                in.input_.fingerMove(0, p);
+            } else {
+                in.slots_.mouseMove(p, in.input_);
             }
             return EM_FALSE;
     }
+}
+
+EM_BOOL WebInput::onWheel(int, const EmscriptenWheelEvent* e, void* self) {
+    auto& in = *static_cast<WebInput*>(self);
+    // The browser counts pixels, lines or pages, positive down the page; the engine counts
+    // notches of about three lines (100 pixels), positive up.
+    double notches = e->deltaMode == DOM_DELTA_PIXEL ? e->deltaY / 100.0
+                     : e->deltaMode == DOM_DELTA_LINE ? e->deltaY / 3.0
+                                                      : e->deltaY * 3.0;
+    Vector2 p{static_cast<float>(e->mouse.targetX * in.ratio_), static_cast<float>(e->mouse.targetY * in.ratio_)};
+    in.input_.wheelTurned(static_cast<float>(-notches), p);
+    return EM_TRUE;   // the page itself does not scroll
 }
 
 std::string WebInput::keyName(const char* key) {
@@ -151,10 +141,12 @@ void WebInput::updateGyro(float seconds) {
     g.present = present;  // the app decides whether a touch device without sensors has one
 }
 
+void WebInput::followCursor() {
+    if (!input_.input().cursor().captureForAiming && pointerLocked()) emscripten_exit_pointerlock();
+}
+
 void WebInput::cancelAll() {
-    input_.cancelAll();
-    fingers_.clear();
-    mouseDown_ = false;
+    slots_.cancelAll(input_);
     left_ = right_ = up_ = down_ = false;
 }
 

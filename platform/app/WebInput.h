@@ -1,16 +1,16 @@
 #pragma once
 #include <emscripten/html5.h>
 
-#include <map>
 #include <string>
 
 #include "platform/core/Vector3.h"
 #include "platform/input/DeviceOrientation.h"
+#include "platform/input/FingerSlots.h"
+#include "platform/input/Input.h"
 #include "platform/input/sdl/VirtualGyro.h"
 
 namespace bk {
 
-class Input;
 class Scene;
 
 /// The browser's input as the engine's: touches (touch 0 is the first finger down) and the mouse
@@ -19,11 +19,11 @@ class Scene;
 class WebInput {
 public:
     /// Listens on the canvas (a CSS selector) and the window; `input` receives the touches.
-    WebInput(const char* canvas, Input& input);
+    WebInput(const char* canvas, InputFeed input);
     /// Pixels of the drawing buffer per CSS pixel, for touch positions.
     void setPixelRatio(double ratio) { ratio_ = ratio; }
     /// The scene whose buttons the mouse must not capture over (null until it is built).
-    void setScene(Scene* scene, int w, int h) { scene_ = scene, w_ = w, h_ = h; }
+    void setScene(const Scene* scene, int w, int h) { scene_ = scene, w_ = w, h_ = h; }
 
     /// A `deviceorientation` event with angles (the page drops events that carry none).
     void orientation(DeviceAngles a);
@@ -33,6 +33,8 @@ public:
     void updateGyro(float seconds);
     /// Lifts every finger (the page was hidden).
     void cancelAll();
+    /// Lets a captured mouse go once the game no longer wants it captured (it aims by dragging).
+    void followCursor();
 
     bool hadTouch() const { return firstTouchMs_ >= 0; }
     /// Milliseconds (emscripten_get_now) of the first touch, -1 before it.
@@ -44,18 +46,17 @@ private:
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* e, void* self);
     /// A browser's key name ("ArrowLeft", " ", "F11", "o") as the engine's ("left", "space", ...).
     static std::string keyName(const char* key);
-    int slot(long id, bool create);
     bool pointerLocked() const;
 
     const char* canvas_;
-    Input& input_;
-    Scene* scene_ = nullptr;
+    InputFeed input_;
+    const Scene* scene_ = nullptr;
     int w_ = 1, h_ = 1;
     double ratio_ = 1;
-    std::map<long, int> fingers_;    ///< browser touch identifier → engine finger id
-    bool mouseDown_ = false;
+    FingerSlots slots_;              ///< the browser's touches and the mouse as the engine's touch ids
     Vector2 motion_;                 ///< captured mouse movement since the last frame (CSS pixels)
     bool left_ = false, right_ = false, up_ = false, down_ = false;
     double firstTouchMs_ = -1;

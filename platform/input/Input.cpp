@@ -71,6 +71,9 @@ void Input::cancelAll() {
 void Input::beginFrame() {
     keys_ = std::move(pendingKeys_);
     pendingKeys_.clear();
+    wheel_ = pendingWheel_;
+    wheelAt_ = pendingWheelAt_;
+    pendingWheel_ = 0;
     // Touches that ended or were cancelled last frame are gone now.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) t.phase = TouchPhase::Stationary;

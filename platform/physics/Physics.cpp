@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/physics/bullet/Bridge.h"
+#include "platform/physics/PhysicsBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 

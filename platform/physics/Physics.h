@@ -5,7 +5,9 @@
 #include "platform/core/Quaternion.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/PhysicsSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 namespace bk {
 
@@ -138,13 +140,5 @@ public:
 
 /// A world over Bullet (defined in physics/bullet).
 std::unique_ptr<PhysicsWorld> makeBulletWorld();
-
-/// Makes the world the engine's physics phase and the one behaviours reach.
-inline PhysicsWorld& installPhysics(Engine& e, std::unique_ptr<PhysicsWorld> w) {
-    PhysicsWorld& ref = *w;
-    e.services().physics = &ref;
-    e.setPhysics(std::move(w));
-    return ref;
-}
 
 }  // namespace bk

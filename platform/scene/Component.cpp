@@ -1,6 +1,5 @@
 #include "platform/scene/Component.h"
 
-#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -38,12 +37,11 @@ Time& Component::time() const { return services().time; }
 Random& Component::random() const { return services().random; }
 Log& Component::log() const { return services().log; }
 Input& Component::input() const { return services().input; }
+Haptics& Component::haptics() const { return services().haptics; }
 Settings& Component::settings() const { return *services().settings; }
 AdService& Component::ads() const { return *services().ads; }
 QualitySettings& Component::quality() const { return services().quality; }
 PhysicsWorld& Component::physics() const { return *services().physics; }
 void Component::quit() const { services().quitRequested = true; }
-
-Camera* Component::mainCamera() const { return Camera::main(scene()); }
 
 }  // namespace bk

@@ -14,9 +14,9 @@ class Time;
 class Random;
 class Log;
 class Input;
+class Haptics;
 class Settings;
 class AdService;
-class Camera;
 class QualitySettings;
 struct Services;
 class PhysicsWorld;
@@ -53,13 +53,12 @@ public:
     Random& random() const;
     Log& log() const;
     Input& input() const;
+    Haptics& haptics() const;
     Settings& settings() const;
     AdService& ads() const;
     QualitySettings& quality() const;
     /// The physics world; only valid when one is installed.
     PhysicsWorld& physics() const;
-    /// The first active, enabled camera on an object tagged "MainCamera"; null if none.
-    Camera* mainCamera() const;
     /// Asks the application to quit after this frame.
     void quit() const;
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/RenderStats.h"
+#include "platform/scene/QualitySettings.h"
+#include "platform/scene/RenderStats.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -22,6 +23,7 @@ struct Services {
     Random effectsRandom;
     Log log;
     Input input;
+    Haptics haptics;
     QualitySettings quality;
     RenderStats drawn;   ///< what the backend drew last frame, written by its presenter
     Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
@@ -29,6 +31,9 @@ struct Services {
     Scene* scene = nullptr;
     PhysicsWorld* physics = nullptr;  ///< set when a physics world is installed
     bool quitRequested = false;
+    /// The platform can close the application; set by the composition root (a browser page
+    /// cannot close itself, so the web backend clears it before the scene is built).
+    bool canQuit = true;
 };
 
 }  // namespace bk

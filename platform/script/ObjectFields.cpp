@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/scene/QualitySettings.h"
+#include "platform/scene/RenderStats.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Services.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Time.h"
 
@@ -252,12 +253,14 @@ InspectedPart timePart(Time& time) {
     return part;
 }
 
-InspectedPart graphicsPart(const Services& services) {
+InspectedPart graphicsPart(const QualitySettings& quality, const RenderStats& drawn) {
     InspectedPart part{"Graphics", {}, {}};
-    const Services* s = &services;
-    part.fields.push_back({"level", [s] { return json(s->quality.level()); }, {}});
-    part.fields.push_back({"drawCalls", [s] { return json(s->drawn.drawCalls); }, {}});
-    part.fields.push_back({"triangles", [s] { return json(s->drawn.triangles); }, {}});
+    const QualitySettings* q = &quality;
+    const RenderStats* d = &drawn;
+    addField<int>(part, "level", [q] { return q->level(); }, {});
+    addField<int>(part, "expensiveLevel", [q] { return q->expensiveLevel(); }, {});
+    addField<int>(part, "drawCalls", [d] { return d->drawCalls; }, {});
+    part.fields.push_back({"triangles", [d] { return json(d->triangles); }, {}});
     return part;
 }
 

@@ -7,9 +7,10 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/ReadFile.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ObjectFields.h"
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 
@@ -98,19 +99,21 @@ FieldRef fieldOf(GameObject& g, const std::string& dotted) {
     return r;
 }
 
-/// The path words that name a part of the engine instead of an object: its clock and what it draws.
+/// The engine's own parts that a script names in place of an object path: the clock (`Time`) and
+/// the graphics (`Graphics`).
 bool isEnginePart(const ScriptToken& path) { return path.text == "Time" || path.text == "Graphics"; }
 
 InspectedPart enginePart(Engine& engine, const ScriptToken& path) {
-    return path.text == "Time" ? timePart(engine.time()) : graphicsPart(engine.services());
+    if (path.text == "Graphics") return graphicsPart(engine.services().quality, engine.services().drawn);
+    return timePart(engine.time());
 }
 
-/// An engine part's field "timeScale" (or "Time.timeScale").
+/// A field of an engine part: "timeScale" (or "Time.timeScale") of the clock, "level" of the graphics.
 FieldRef engineField(Engine& engine, const ScriptToken& path, const std::string& name) {
     FieldRef r;
     r.parts.push_back(enginePart(engine, path));
     r.part = &r.parts[0];
-    const std::string prefix = path.text + ".";
+    const std::string prefix = r.part->name + ".";
     std::string fieldName = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
     r.field = &fieldIn(*r.part, fieldName, "");
     return r;
@@ -175,14 +178,10 @@ bool holds(const json& found, const std::string& op, const std::vector<ScriptTok
 ScriptRunner::ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err)
     : engine_(engine), dt_(dt), out_(out), err_(err) {}
 
-std::string ScriptRunner::open(const std::string& path, std::ifstream& in) {
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run an empty script and pass.
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    errno = 0;
-    in.open(path);
-    if (!in) return errno ? std::strerror(errno) : "it cannot be opened";
-    return {};
+std::string ScriptRunner::read(const std::string& path, std::string& text) {
+    FileRead f = readRegularFile(path, kMaxScriptBytes);
+    text = std::move(f.text);
+    return f.why;
 }
 
 void ScriptRunner::fail(std::string message, int status) { throw ScriptStop{status, std::move(message)}; }
@@ -204,12 +203,16 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << "bowkeep: " << name << ":" << number << ": " << stop.message << "\n";
             return stop.status;
         }
+        // A quit button ends the run as it ends the game: the lines after it are not run.
+        if (engine_.quitRequested()) break;
     }
     out_.flush();
     return kOk;
 }
 
 void ScriptRunner::frame() {
+    // Once the game has asked to close, no further frame runs.
+    if (engine_.quitRequested()) return;
     if (frameRunner_) frameRunner_();
     else engine_.frame(dt_);
     ++frames_;
@@ -250,9 +253,13 @@ void ScriptRunner::runCommand(const Tokens& t) {
         frames(static_cast<int>(n));
     } else if (cmd == "touch") {
         cmdTouch(t);
+    } else if (cmd == "wheel") {
+        // The mouse wheel turned by NOTCHES (positive away from the user) over the point X Y.
+        wantArgs(t, 4, "wheel NOTCHES X Y");
+        engine_.inputFeed().wheelTurned(static_cast<float>(number(t[1], "wheel")), screenPoint(t, 2));
     } else if (cmd == "key") {
         wantArgs(t, 2, "key NAME");
-        engine_.input().keyDown(t[1].text);
+        engine_.inputFeed().keyDown(t[1].text);
     } else if (cmd == "gyro") {
         cmdGyro(t);
     } else if (cmd == "press") {
@@ -290,7 +297,7 @@ void ScriptRunner::cmdTouch(const Tokens& t) {
         at = 2;
     }
     if (t.size() <= at) fail(kUsage);
-    Input& input = engine_.input();
+    InputFeed input = engine_.inputFeed();
     const std::string& what = t[at].text;
     Vector2& last = lastTouch_[finger];
     if (what == "down" || what == "move") {
@@ -336,9 +343,9 @@ void ScriptRunner::cmdPress(const Tokens& t) {
     const Screen& s = engine_.input().screen();
     Vector2& last = lastTouch_[0];
     last = {at->x * static_cast<float>(s.width), at->y * static_cast<float>(s.height)};
-    engine_.input().fingerDown(0, last);
+    engine_.inputFeed().fingerDown(0, last);
     frame();
-    engine_.input().fingerUp(0, last);
+    engine_.inputFeed().fingerUp(0, last);
     frame();
 }
 

@@ -30,12 +30,16 @@ public:
     /// `dt` is the real time of every frame the script runs.
     ScriptRunner(Engine& engine, float dt, std::ostream& out, std::ostream& err);
 
-    /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation
-    /// or an error; returns one of the exit statuses.
+    /// Runs every line of `in` (named `name` in messages) until the end, a failed expectation,
+    /// an error or the game asking to close (a quit button), which ends the run with kOk;
+    /// returns one of the exit statuses.
     int run(std::istream& in, const std::string& name);
-    /// Opens a script file for run(); returns "" or why it cannot be read (a folder, a missing
-    /// file, no permission), for a message of the form "cannot read the script FILE: WHY".
-    static std::string open(const std::string& path, std::ifstream& in);
+    /// A script is a text of commands; a larger file is refused rather than read into memory.
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
+    /// Reads a script file for run(): only a regular file of at most kMaxScriptBytes (a FIFO or a
+    /// device would block or never end). Returns "" or why it cannot be read (a folder, a FIFO, a
+    /// missing file, no permission, too large), for a message "cannot read the script FILE: WHY".
+    static std::string read(const std::string& path, std::string& text);
 
     /// Frames run so far.
     int framesRun() const { return frames_; }

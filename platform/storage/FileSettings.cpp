@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/ReadFile.h"
 #include "platform/storage/SettingsText.h"
 
 namespace bk {
@@ -74,49 +75,77 @@ int writeAll(int fd, const std::string& text) {
 /// What reading the file found.
 struct Read {
     std::string text;
-    std::string problem;   ///< why the file as a whole is damaged or unreadable
-    std::string refusal;   ///< why the file must not be touched at all (not a regular file)
+    std::string problem;     ///< why the file as a whole is damaged (too large)
+    std::string unreadable;  ///< why it could not be read (permission, I/O): not damage, left as it is
+    std::string refusal;     ///< why the file must not be touched at all (not a regular file)
 };
 
-/// Reads a regular file without blocking and without reading more than kMaxBytes + 1 bytes.
+/// Reads a regular file without blocking, without following a link and without reading more
+/// than kMaxBytes + 1 bytes.
 Read readSettingsFile(const std::string& path, unsigned& mode) {
+    FileRead f = readRegularFile(path, FileSettings::kMaxBytes, false);
     Read r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        int err = errno;
-        if (err == ELOOP) r.refusal = "it is a link that cannot be followed";
-        else r.problem = "it could not be read (" + errorText(err) + ")";
-        return r;
+    switch (f.outcome) {
+        case FileRead::Outcome::Read:
+            r.text = std::move(f.text);
+            mode = f.mode;
+            break;
+        case FileRead::Outcome::NotRegular: r.refusal = f.why; break;
+        case FileRead::Outcome::Unreadable: r.unreadable = f.why; break;
+        case FileRead::Outcome::TooLarge:
+            r.problem = f.why;
+            mode = f.mode;
+            break;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        r.problem = "it could not be read (" + errorText(errno) + ")";
-    } else if (!S_ISREG(st.st_mode)) {
-        r.refusal = std::string("it is ") + kindOf(st.st_mode) + ", not a regular file";
-    } else if (static_cast<unsigned long long>(st.st_size) > FileSettings::kMaxBytes) {
-        r.problem = "it is larger than 1 MiB";
-    } else {
-        mode = st.st_mode & 07777;
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                r.problem = "it could not be read (" + errorText(errno) + ")";
-                break;
-            }
-            if (n == 0) break;
-            r.text.append(buf, static_cast<size_t>(n));
-            // The file may grow while it is read; the cap holds whatever fstat said.
-            if (r.text.size() > FileSettings::kMaxBytes) {
-                r.problem = "it is larger than 1 MiB";
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (!r.problem.empty() || !r.refusal.empty()) r.text.clear();
     return r;
+}
+
+/// Copies the file `from` to the new name `to` (created exclusively, never through a link) and
+/// flushes it; returns 0 or the error number. Used where the folder takes no hard links.
+int copyFile(const std::string& from, const std::string& to, unsigned mode) {
+    int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return errno;
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        return err;
+    }
+    int err = 0;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        if ((err = writeAll(out, std::string(buf, static_cast<size_t>(n)))) != 0) break;
+    }
+    if (err == 0 && ::fsync(out) != 0) err = errno;
+    if (::close(out) != 0 && err == 0) err = errno;
+    ::close(in);
+    if (err != 0) ::unlink(to.c_str());
+    return err;
+}
+
+/// Flushes the folder of `file`, so renames and new names in it reach the disk.
+void syncFolderOf(const std::string& file) {
+    fs::path dir = fs::path(file).parent_path();
+    if (int d = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+}
+
+/// True for the name of a temporary file that a write beside `target` makes: the target's own
+/// name, ".tmp-" and the six characters mkostemp puts in place of XXXXXX.
+bool isOwnTemporary(const std::string& name, const std::string& targetName) {
+    const std::string prefix = targetName + ".tmp-";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
 }
 
 /// "the values of "coins" (…) and "bow1" (…)", listing at most a few keys.
@@ -171,6 +200,7 @@ void FileSettings::load() {
         int err = errno;
         if (err == ENOENT || err == ENOTDIR) {  // first run: nothing stored yet
             lock();
+            removeLeftTemporaries();
             if (otherGame_) {
                 writable_ = false;
                 log_.warning("another game is using the settings file " + path_ + "; this one keeps its settings in memory");
@@ -189,6 +219,7 @@ void FileSettings::load() {
         return;
     }
     lock();
+    removeLeftTemporaries();
     if (otherGame_) {
         writable_ = false;
         log_.warning("another game is using the settings file " + path_ +
@@ -200,6 +231,14 @@ void FileSettings::load() {
         writable_ = false;
         log_.warning("settings file " + path_ + ": " + r.refusal +
                      "; left it alone, and the game keeps its settings in memory in this session");
+        return;
+    }
+    // A file the game may not read (or a disk that fails) is no damaged file: what it holds may
+    // be sound, so nothing is moved or written over it.
+    if (!r.unreadable.empty()) {
+        writable_ = false;
+        log_.warning("settings file " + path_ + " cannot be read (" + r.unreadable +
+                     "); left it as it is, and the game keeps its settings in memory in this session");
         return;
     }
     SettingsText parsed;
@@ -215,19 +254,49 @@ void FileSettings::load() {
                      " setting(s) that could be read");
         return;
     }
-    // Keep the damaged file for whoever wants to look at it, and save what could be read at once,
-    // so the next start finds it even when nothing changes in this session.
-    std::string aside = asideName(target_);
-    if (::rename(target_.c_str(), aside.c_str()) != 0) {
-        int err = errno;
+    // Keep the damaged text for whoever wants to look at it, and save what could be read at once,
+    // so the next start finds it even when nothing changes in this session. At no moment is there
+    // no settings file with every value read here: the fresh file is written under a name of its
+    // own first, the damaged one gets a second name (a hard link, or a copy where the folder takes
+    // none), and only then does the fresh file replace it. A game stopped at any step finds
+    // either the damaged file again (and recovers it again) or the fresh one.
+    std::string tmp;
+    if (std::string why = writeTemporary(values_, tmp); !why.empty()) {
         writable_ = false;
-        log_.warning(damaged + "; it could not be moved to " + aside + " (" + errorText(err) +
-                     "), so changes in this session will not be saved");
+        log_.warning(damaged + "; left it as it is, since the values read could not be saved (" + why +
+                     "), and changes in this session will not be saved");
         return;
     }
+    std::string aside = asideName(target_);
+    int err = ::link(target_.c_str(), aside.c_str()) == 0 ? 0 : errno;
+    if (err != 0 && err != EEXIST) err = copyFile(target_, aside, mode_);
+    if (err == 0) err = ::rename(tmp.c_str(), target_.c_str()) == 0 ? 0 : errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        writable_ = false;
+        log_.warning(damaged + "; it could not be kept as " + aside + " (" + errorText(err) +
+                     "), so it is left as it is and changes in this session will not be saved");
+        return;
+    }
+    syncFolderOf(target_);
     log_.warning(damaged + "; kept it as " + aside + " and started with " + std::to_string(values_.size()) +
                  " setting(s) that could be read");
-    if (!values_.empty() && !write(values_)) markDirty();
+}
+
+void FileSettings::removeLeftTemporaries() {
+    // Only the game holding the lock writes temporary files beside the target, so while this
+    // one holds it, every one of them was left by a game stopped in the middle of a write.
+    if (lockFd_ < 0) return;
+    fs::path target(target_);
+    fs::path dir = target.parent_path();
+    const std::string own = target.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isOwnTemporary(name, own)) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
 }
 
 bool FileSettings::fail(const std::string& why) {
@@ -246,35 +315,35 @@ bool FileSettings::write(const std::map<std::string, Value>& values) {
         }
         return fail(why);
     }
-    std::string text = settingsText(values);
+    std::string tmp;
+    if (std::string why = writeTemporary(values, tmp); !why.empty()) return fail(why);
+    if (::rename(tmp.c_str(), target_.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot rename " + tmp + " to " + target_ + " (" + errorText(err) + ")");
+    }
+    // The rename itself reaches the disk with the folder.
+    syncFolderOf(target_);
+    if (lastWriteFailed_) log_.info("settings saved to " + path_ + " again");
+    lastWriteFailed_ = false;
+    return true;
+}
 
+std::string FileSettings::writeTemporary(const std::map<std::string, Value>& values, std::string& tmp) {
     // A name of its own for every write, created exclusively: O_EXCL never follows a link that
     // someone planted there, and two writers never share one temporary file.
-    std::string tmp = target_ + ".tmp-XXXXXX";
+    tmp = target_ + ".tmp-XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return fail("cannot create a temporary file beside " + target_ + " (" + errorText(errno) + ")");
-    int err = writeAll(fd, text);
+    if (fd < 0) return "cannot create a temporary file beside " + target_ + " (" + errorText(errno) + ")";
+    int err = writeAll(fd, settingsText(values));
     if (err == 0 && ::fchmod(fd, mode_) != 0) err = errno;
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
         ::unlink(tmp.c_str());
-        return fail("writing " + tmp + " failed (" + errorText(err) + ")");
+        return "writing " + tmp + " failed (" + errorText(err) + ")";
     }
-    if (::rename(tmp.c_str(), target_.c_str()) != 0) {
-        err = errno;
-        ::unlink(tmp.c_str());
-        return fail("cannot rename " + tmp + " to " + target_ + " (" + errorText(err) + ")");
-    }
-    // The rename itself reaches the disk with the folder.
-    fs::path dir = fs::path(target_).parent_path();
-    if (int d = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-    if (lastWriteFailed_) log_.info("settings saved to " + path_ + " again");
-    lastWriteFailed_ = false;
-    return true;
+    return {};
 }
 
 std::string defaultSettingsPath() {

@@ -12,7 +12,7 @@ class Log;
 /// floats in their shortest form that reads back the same; see SettingsText.h).
 ///
 /// The rules that keep the file safe:
-/// - Only a regular file is read, moved aside or replaced; anything else at the path (a folder, a
+/// - Only a regular file is read, kept aside or replaced; anything else at the path (a folder, a
 ///   FIFO, a device) is refused with a warning and the game keeps its settings in memory. A
 ///   settings file that is a symbolic link is followed: the file it points at is the one read
 ///   and replaced. Reads never block and stop at kMaxBytes (a larger file is damaged).
@@ -20,9 +20,15 @@ class Log;
 ///   runs; a second game reads the file, says so, and keeps its changes in memory.
 /// - Every write goes to a new temporary file of its own beside the target (created exclusively,
 ///   never through a link), is flushed to disk, and is renamed over the target.
-/// - A damaged or unreadable file, or one with values the game cannot use, is moved aside under a
-///   new name ("NAME.damaged", "NAME.damaged-2", ...); one warning names both files and every
-///   dropped key, and the values that could be read are written to a fresh file at once.
+/// - A damaged file, or one with values the game cannot use, is kept under a new name
+///   ("NAME.damaged", "NAME.damaged-2", ...; a hard link, or a copy), and the values that could be
+///   read replace it at once through a temporary file, so there is never a moment without a
+///   settings file holding them; one warning names both files and every dropped key. A UTF-8
+///   byte-order mark at the start is no damage.
+/// - A file that cannot be read (no permission, an I/O error) is not damaged: it is left as it is,
+///   one warning says why, and the game keeps its settings in memory without writing over it.
+/// - Temporary files of a write that was stopped ("NAME.tmp-XXXXXX") are removed at start by the
+///   game that takes the lock, as no running game can still be writing them.
 class FileSettings final : public Settings {
 public:
     /// A settings file is a few hundred bytes; one larger than this is damaged.
@@ -44,6 +50,11 @@ private:
     /// game holds it).
     std::string lock();
     bool fail(const std::string& why);
+    /// Writes `values` to a new temporary file beside the target, flushed to disk; returns "" (and
+    /// its name in `tmp`) or why it could not.
+    std::string writeTemporary(const std::map<std::string, Value>& values, std::string& tmp);
+    /// Removes the temporary files that stopped writes left beside the target (lock held only).
+    void removeLeftTemporaries();
 
     std::string path_;
     std::string target_;            ///< path_ with its links followed: the file read and replaced

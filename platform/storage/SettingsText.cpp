@@ -299,7 +299,12 @@ private:
 
 }  // namespace
 
-SettingsText parseSettingsText(std::string_view text) { return Reader(text).read(); }
+SettingsText parseSettingsText(std::string_view text) {
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the JSON.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    return Reader(text).read();
+}
 
 std::string settingsText(const std::map<std::string, Settings::Value>& values) {
     std::string text = "{";

@@ -23,7 +23,7 @@ struct SettingsText {
 /// exponent) is an integer setting and must lie in the range of an int; any other number is a
 /// float setting and must be finite as a float, read to the nearest float of its text. A value
 /// that breaks these rules, or is not a number, is dropped on its own; the rest are kept. The
-/// last of two equal keys wins.
+/// last of two equal keys wins. A UTF-8 byte-order mark at the start is read past.
 SettingsText parseSettingsText(std::string_view text);
 
 /// The text that parseSettingsText reads back as exactly these values: integers without a

@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScrollArea.h"
 
 namespace bk {
 
@@ -61,6 +62,30 @@ void drawOrder(GameObject& g, std::vector<GameObject*>& out) {
     out.push_back(&g);
     for (auto* c : g.children()) drawOrder(*c, out);
 }
+
+/// Every active UI element, in the order they are drawn (the last one drawn is on top).
+std::vector<GameObject*> uiDrawOrder(Scene& scene) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> canvases;
+    for (GameObject* r : scene.roots())
+        if (r->activeSelf() && r->getComponent<Canvas>()) canvases.push_back(r);
+    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+        return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
+    });
+    for (GameObject* c : canvases) drawOrder(*c, order);
+    return order;
+}
+
+/// The topmost scroll area on screen at a point, if any.
+GameObject* scrollAreaAt(const std::vector<GameObject*>& order, Vector2 p, float sw, float sh) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const ScrollArea* a = (*it)->getComponent<ScrollArea>();
+        if (a && a->isActiveAndEnabled() && UiSystem::screenRectOf(**it, sw, sh).contains(p) &&
+            !clippedByScrollArea(**it, p, sw, sh))
+            return *it;
+    }
+    return nullptr;
+}
 }  // namespace
 
 Rect UiSystem::rectOf(const GameObject& g, float w, float h) {
@@ -90,29 +115,31 @@ void UiSystem::pressShortcuts(Scene& scene, const Input& input) {
 void UiSystem::process(Scene& scene, const Input& input) {
     pressShortcuts(scene, input);
     if (auto* b = pressTarget_ ? pressTarget_->getComponent<Button>() : nullptr) b->pressed_ = false;
+    float sw = static_cast<float>(input.screen().width), sh = static_cast<float>(input.screen().height);
+    // A list keeps within its ends when the screen turns or the list changes.
+    for (ScrollArea* a : scene.live<ScrollArea>())
+        if (a->isActiveAndEnabled()) a->scrollTo(a->offset(), sw, sh);
+    if (input.wheel() != 0)
+        if (GameObject* g = scrollAreaAt(uiDrawOrder(scene), input.wheelPosition(), sw, sh)) {
+            ScrollArea* a = g->getComponent<ScrollArea>();
+            a->scrollTo(a->offset() - input.wheel() * a->wheelStep, sw, sh);
+        }
     if (input.touchCount() == 0) {
         pressTarget_ = nullptr;
         dragSlider_ = nullptr;
+        dragScroll_ = nullptr;
         return;
     }
     const Touch& t = input.getTouch(0);
-    float sw = static_cast<float>(input.screen().width), sh = static_cast<float>(input.screen().height);
 
     auto hit = [&]() -> GameObject* {
-        std::vector<GameObject*> order;
-        std::vector<GameObject*> canvases;
-        for (GameObject* r : scene.roots())
-            if (r->activeSelf() && r->getComponent<Canvas>()) canvases.push_back(r);
-        std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-            return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
-        });
-        for (GameObject* c : canvases) drawOrder(*c, order);
+        std::vector<GameObject*> order = uiDrawOrder(scene);
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             GameObject* g = *it;
             Button* b = g->getComponent<Button>();
             Slider* s = g->getComponent<Slider>();
             if ((!b || !b->isActiveAndEnabled()) && (!s || !s->isActiveAndEnabled())) continue;
-            if (screenRectOf(*g, sw, sh).contains(t.position)) return g;
+            if (screenRectOf(*g, sw, sh).contains(t.position) && !clippedByScrollArea(*g, t.position, sw, sh)) return g;
         }
         return nullptr;
     };
@@ -121,6 +148,16 @@ void UiSystem::process(Scene& scene, const Input& input) {
         GameObject* g = hit();
         pressTarget_ = g && g->getComponent<Button>() ? g : nullptr;
         dragSlider_ = g && g->getComponent<Slider>() ? g : nullptr;
+        dragScroll_ = g ? nullptr : scrollAreaAt(uiDrawOrder(scene), t.position, sw, sh);
+        dragY_ = t.position.y;
+    }
+    if (GameObject* ag = dragScroll_.get()) {
+        // The list follows the finger: a finger moved up by some pixels moves it up as far.
+        ScrollArea* a = ag->getComponent<ScrollArea>();
+        const Canvas* c = canvasOf(*ag);
+        float k = c ? c->scaleFactor(sw, sh) : 1;
+        if (a && a->isActiveAndEnabled() && k > 0) a->scrollTo(a->offset() + (dragY_ - t.position.y) / k, sw, sh);
+        dragY_ = t.position.y;
     }
     if (GameObject* sg = dragSlider_.get()) {
         Slider* s = sg->getComponent<Slider>();
@@ -139,7 +176,10 @@ void UiSystem::process(Scene& scene, const Input& input) {
             pressTarget_ = nullptr;
         }
     }
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) dragSlider_ = nullptr;
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        dragSlider_ = nullptr;
+        dragScroll_ = nullptr;
+    }
 }
 
 }  // namespace bk

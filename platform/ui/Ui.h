@@ -143,13 +143,15 @@ public:
     static Rect rectOf(const GameObject& g, float screenW, float screenH);
     /// The element's rect in screen pixels (origin top left, y down).
     static Rect screenRectOf(const GameObject& g, float screenW, float screenH);
-    /// Resolves this frame's keys against the buttons' shortcuts, then its touch 0 against the
-    /// scene's buttons and sliders.
+    /// Resolves this frame's keys against the buttons' shortcuts, its wheel against the scroll
+    /// area under the pointer, then its touch 0 against the scene's buttons and sliders, or a
+    /// scroll area when it began on neither.
     void process(Scene& scene, const Input& input);
 
 private:
     static void pressShortcuts(Scene& scene, const Input& input);
-    Ref<GameObject> pressTarget_, dragSlider_;
+    Ref<GameObject> pressTarget_, dragSlider_, dragScroll_;
+    float dragY_ = 0;   ///< the dragging finger's last height on the screen, pixels
 };
 
 }  // namespace bk

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         w.buildCastle();
         bowCam = w.scene().find("Aim/Bow Camera");   // before the rig is put in its container
-        bow = w.scene().find("Bows/bowDefault");
+        bow = w.scene().find("Bows/Hand/bowDefault");
         ASSERT_TRUE(bowCam && bow);
         ASSERT_TRUE(w.startGame());
     }
@@ -34,9 +34,9 @@ protected:
         const float tanY = std::tan(fov * 0.5f * 3.1415927f / 180);
         return {v.x / (v.z * tanY * 16 / 9), v.y / (v.z * tanY), v.z};
     }
-    /// Settles level and returns where the bow rests.
-    Vector3 rest() {
-        w.setGyro(tilted(0));
+    /// Settles `down` degrees below level and returns where the bow rests there.
+    Vector3 rest(float down = 0) {
+        w.setGyro(tilted(down));
         w.seconds(2);
         return onScreen();
     }
@@ -55,14 +55,14 @@ TEST_F(HeldBowView, StartingTiltedDownShowsTheBow) {
     w.frame();
     w.seconds(1);
     const Vector3 first = onScreen();
-    const Vector3 home = rest();
+    const Vector3 home = rest(30);
     EXPECT_GT(home.x, 0.05f);   // low and to the right of the crosshair
     EXPECT_LT(home.y, -0.05f);
     expectAt(first, home, 0.05f, "started 30 down");
 }
 
-TEST_F(HeldBowView, SamePlaceFromTwentyUpToSixtyDown) {
-    const Vector3 home = rest();
+TEST_F(HeldBowView, InViewFromTwentyUpToSixtyDown) {
+    const Vector3 home = rest(60);
     w.setGyro(tilted(-20));
     w.seconds(1);
     for (float down = -20; down <= 60; down += 1) {   // 80 degrees in 1.3 s, one degree a frame
@@ -76,7 +76,7 @@ TEST_F(HeldBowView, SamePlaceFromTwentyUpToSixtyDown) {
 }
 
 TEST_F(HeldBowView, BackInPlaceHalfASecondAfterAOneFrameTurn) {
-    const Vector3 home = rest();
+    const Vector3 home = rest(30);
     for (float turn : {90.0f, 180.0f, -90.0f}) {
         w.setGyro(tilted(30));
         w.seconds(1);

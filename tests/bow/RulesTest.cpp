@@ -23,6 +23,14 @@ TEST(DrawRules, ImpulseAndFieldOfViewByDrawTime) {
     }
 }
 
+// The crosshair's draw indicator: nothing during a tap, evenly to full from 0.2 s to 1 s.
+TEST(DrawRules, PowerShownFromTheTapThresholdToTheFullDraw) {
+    const struct {
+        float draw, power;
+    } cases[] = {{-0.03f, 0}, {0, 0}, {0.19f, 0}, {0.2f, 0}, {0.4f, 0.25f}, {0.6f, 0.5f}, {1.0f, 1}, {1.5f, 1}};
+    for (const auto& c : cases) EXPECT_NEAR(drawPower(c.draw), c.power, 1e-5f) << "draw " << c.draw;
+}
+
 TEST(DrawRules, ChargeCarriedByTheArrow) {
     EXPECT_FLOAT_EQ(chargeForDraw(0.2f), 1.1f);
     EXPECT_FLOAT_EQ(chargeForDraw(0.6f), 1.3f);

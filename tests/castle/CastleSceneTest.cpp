@@ -71,7 +71,7 @@ TEST(CastleScene, MusicPlaysAndTheOptionsKeyShowsTheSlider) {
     GameObject* panel = w.scene().find("Canvas/OptionsPanel");
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->activeInHierarchy());
-    w.input().keyDown("o");
+    w.feed().keyDown("o");
     w.frame();
     EXPECT_TRUE(panel->activeInHierarchy());
     w.frame();
@@ -89,8 +89,8 @@ TEST(CastleScene, WithoutTheDebugFlagTheDebugKeysDoNothing) {
     w.frames(2);
     GameObject* panel = w.scene().find("Canvas/OptionsPanel");
     ASSERT_TRUE(panel);
-    w.input().keyDown("o");
-    w.input().keyDown("b");
+    w.feed().keyDown("o");
+    w.feed().keyDown("b");
     w.frames(2);
     EXPECT_FALSE(panel->activeInHierarchy());
     EXPECT_TRUE(w.scene().findGameObjectsWithTag("Enemy").empty());

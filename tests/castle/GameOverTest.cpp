@@ -1,13 +1,14 @@
 #include "game/castle/WallHealth.h"
+#include "game/flow/GameOver.h"
 #include "tests/rounds/RoundFixture.h"
 
 namespace bk {
 namespace {
 
 using test::fieldOf;
-using GameOver = test::RoundFixture;
+using GameOverTest = test::RoundFixture;
 
-TEST_F(GameOver, TheFallSlowsTimeFadesToBlackAndSwitchesToTheGameOverView) {
+TEST_F(GameOverTest, TheFallSlowsTimeFadesToBlackAndSwitchesToTheGameOverView) {
     startGame();
     w.seconds(1);
     ASSERT_GT(enemies(), 0);
@@ -18,7 +19,7 @@ TEST_F(GameOver, TheFallSlowsTimeFadesToBlackAndSwitchesToTheGameOverView) {
     w.frame();
     EXPECT_FLOAT_EQ(health->health, 0);   // from −30
     EXPECT_FLOAT_EQ(w.time().timeScale(), 0.3f);
-    auto& death = fieldOf<float>(*health, "DeathTimer");
+    auto& death = fieldOf<float>(*health->gameObject().getComponent<GameOver>(), "DeathTimer");
     // 0.5 s of game time is 0.5 / 0.3 s of real time: the screen is black then.
     while (death < 0.49f) w.frame();
     EXPECT_NEAR(alpha(), 2 * death, 1e-4f);
@@ -55,7 +56,7 @@ TEST_F(GameOver, TheFallSlowsTimeFadesToBlackAndSwitchesToTheGameOverView) {
     EXPECT_EQ(w.scene().findGameObjectsWithTag("BrokenTower").size(), 1u);
 }
 
-TEST_F(GameOver, AContinueReplaysTheLostRoundWithTheSameTotal) {
+TEST_F(GameOverTest, AContinueReplaysTheLostRoundWithTheSameTotal) {
     startGame();
     w.seconds(1);
     killAll();
@@ -74,7 +75,7 @@ TEST_F(GameOver, AContinueReplaysTheLostRoundWithTheSameTotal) {
     health->Damage(100);
     while (health->enabled()) w.frame();
     health->setEnabled(true);   // as the prize wheel's extra life does
-    health->Continue();
+    health->gameObject().getComponent<GameOver>()->Continue();
     EXPECT_EQ(enemies(), 0);
     EXPECT_TRUE(w.scene().findGameObjectsWithTag("Arrow").empty());
     w.frame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/castle/WallHealth.h"
 #include "game/castle/WallRules.h"
 #include "platform/audio/Audio.h"
@@ -64,7 +66,7 @@ protected:
     std::vector<GameObject*> rubbleLeft() {
         std::vector<GameObject*> out;
         for (auto* g : w.scene().objects())
-            if (g->name().rfind("Rubble", 0) == 0) out.push_back(g);
+            if (g->name().rfind("Rubble", 0) == 0 && !g->isDestroyed()) out.push_back(g);
         return out;
     }
     int level() { return test::fieldOf<int>(*wh, "upgrade"); }
@@ -114,6 +116,42 @@ TEST_F(WallHealthTest, CollapsesAtExactlyZeroLeavingRubbleAndASoundHeardToItsEnd
     w.seconds(1.0f);
     EXPECT_FALSE(sound->isPlaying());
     EXPECT_EQ(rubbleLeft().size(), 1u);   // it collapses once
+}
+
+TEST_F(WallHealthTest, ASectionLeavesAtMostOneRubbleHoweverOftenItFalls) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        size_t rubble;   ///< rubble left after the step and a frame
+    };
+    auto collapse = [&] {
+        section->setActive(true);
+        wh->Damage(1000);
+    };
+    auto repair = [&] {
+        section->setActive(true);
+        wh->reset();
+    };
+    auto upgrade = [&] {
+        section->setActive(true);
+        wh->reset();
+        wh->UpgradeWall();
+    };
+    const Step steps[] = {
+        {"first collapse", collapse, 1},  {"repair", repair, 0},
+        {"second collapse", collapse, 1}, {"repair", repair, 0},
+        {"third collapse", collapse, 1},
+        // Shown again without a repair (a continue of the lost round) and brought down again.
+        {"collapse again unrepaired", collapse, 1},
+        {"upgrade", upgrade, 0},          {"collapse at level 2", collapse, 1},
+        {"new game", [&] { section->setActive(true); wh->gameReset(); }, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        w.frame();
+        EXPECT_EQ(rubbleLeft().size(), s.rubble);
+    }
 }
 
 TEST_F(WallHealthTest, RubbleMatchesTheModelShowing) {

@@ -33,20 +33,21 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
 class InputMappingTest : public ::testing::Test {
 protected:
     void SetUp() override { mapper.setSizes(640, 360, 1280, 720); }   // a high-DPI screen: 2 pixels a point
-    void feed(const SDL_Event& e) { mapper.handle(e, input); }
+    void feed(const SDL_Event& e) { mapper.handle(e, port); }
     SdlInputMapper mapper;
     Input input;
+    InputFeed port{input};
 };
 
 TEST_F(InputMappingTest, TheLeftButtonIsTouchZeroInPixels) {
     feed(mouseButton(true, 100, 50));
-    input.beginFrame();
+    port.beginFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).fingerId, 0);
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(input.getTouch(0).position, (Vector2{200, 100}));
     feed(mouseButton(false, 110, 60));
-    input.beginFrame();
+    port.beginFrame();
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
 }
 
@@ -54,26 +55,53 @@ TEST_F(InputMappingTest, MouseAndFingerEventsOfOnePressCountOnce) {
     // A real finger with SDL's mouse echo of it.
     feed(finger(SDL_FINGERDOWN, 42, 0.25f, 0.5f));
     feed(mouseButton(true, 160, 180, SDL_TOUCH_MOUSEID));
-    input.beginFrame();
+    port.beginFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).position, (Vector2{320, 360}));
     feed(finger(SDL_FINGERUP, 42, 0.25f, 0.5f));
     feed(mouseButton(false, 160, 180, SDL_TOUCH_MOUSEID));
-    input.beginFrame();
-    input.beginFrame();
+    port.beginFrame();
+    port.beginFrame();
     EXPECT_EQ(input.touchCount(), 0);
 
     // A real mouse press with SDL's finger echo of it.
     feed(mouseButton(true, 10, 10));
     feed(finger(SDL_FINGERDOWN, 1, 0.01f, 0.02f, SDL_MOUSE_TOUCHID));
-    input.beginFrame();
+    port.beginFrame();
     EXPECT_EQ(input.touchCount(), 1);
+}
+
+TEST_F(InputMappingTest, TwoFingersAreTwoTouchesWithTheLowestFreeIds) {
+    // SDL's finger ids are the device's; the engine's are 0 and 1, in pixels of the drawable.
+    feed(finger(SDL_FINGERDOWN, 900, 0.25f, 0.5f));
+    feed(finger(SDL_FINGERDOWN, 31, 0.75f, 0.25f));
+    port.beginFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.getTouch(0).fingerId, 0);
+    EXPECT_EQ(input.getTouch(0).position, (Vector2{320, 360}));
+    EXPECT_EQ(input.getTouch(1).fingerId, 1);
+    EXPECT_EQ(input.getTouch(1).position, (Vector2{960, 180}));
+    // The first lifts, the second moves and keeps its id, a third finger takes the freed 0.
+    feed(finger(SDL_FINGERUP, 900, 0.25f, 0.5f));
+    feed(finger(SDL_FINGERMOTION, 31, 0.5f, 0.5f));
+    port.beginFrame();
+    feed(finger(SDL_FINGERDOWN, 4, 0.1f, 0.1f));
+    port.beginFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.getTouch(0).fingerId, 1);
+    EXPECT_EQ(input.getTouch(0).position, (Vector2{640, 360}));
+    EXPECT_EQ(input.getTouch(1).fingerId, 0);
+    EXPECT_EQ(input.getTouch(1).phase, TouchPhase::Began);
+    // The left button waits while a finger holds touch 0.
+    feed(mouseButton(true, 10, 10));
+    port.beginFrame();
+    EXPECT_EQ(input.touchCount(), 2);
 }
 
 TEST_F(InputMappingTest, InRelativeModeAPressLandsAtTheGivenPoint) {
     mapper.setRelative(true, {640, 360});
     feed(mouseButton(true, 3, 4));
-    input.beginFrame();
+    port.beginFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).position, (Vector2{640, 360}));
 }
@@ -84,7 +112,7 @@ TEST_F(InputMappingTest, KeysAreNamedInLowerCase) {
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
         feed(e);
-        input.beginFrame();
+        port.beginFrame();
         EXPECT_TRUE(input.keyPressed(name)) << name;
     }
 }

@@ -181,9 +181,11 @@ TEST(ScreenshotTest, TheRendererCountsItsDrawsAndTheOverlayShowsThem) {
     std::ifstream in(out);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    int level = -1, draws = -1;
+    int level = -1, expensive = -1, draws = -1;
     long long triangles = -1;
-    ASSERT_EQ(std::sscanf(line.c_str(), "{\"level\":%d,\"drawCalls\":%d,\"triangles\":%lld}", &level, &draws, &triangles), 3)
+    ASSERT_EQ(std::sscanf(line.c_str(), "{\"level\":%d,\"expensiveLevel\":%d,\"drawCalls\":%d,\"triangles\":%lld}", &level,
+                          &expensive, &draws, &triangles),
+              4)
         << line;
     EXPECT_EQ(level, 5);
     EXPECT_GT(draws, 10);

@@ -7,6 +7,7 @@
 #include "game/flow/StartCamMovement.h"
 #include "game/flow/StartGame.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
 #include "tests/support/FieldOf.h"
 #include "tests/support/TestWorld.h"
 
@@ -137,6 +138,31 @@ TEST_F(StartTest, GameStartWithNoWallsTouchesNone) {
     game->GameStart();
     EXPECT_FLOAT_EQ(wall->health, 15);
     EXPECT_TRUE(find("Canvas/Crosshair")->activeSelf());
+}
+
+TEST(StartScreenRow, QuitIsOfferedOnlyWhereTheGameCanClose) {
+    for (bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit);
+        test::TestWorld w;
+        w.engine.services().canQuit = canQuit;
+        w.buildCastle();
+        w.frame();
+        const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
+        // Buttons 240 apart, the row centred on the screen.
+        const float fourAt[4] = {-360, -120, 120, 360}, threeAt[3] = {-240, 0, 240};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* b = w.scene().findPath(std::string("StartMenu/StartScreen/") + row[i]);
+            if (!canQuit && i == 3) {
+                EXPECT_FALSE(b);
+                continue;
+            }
+            ASSERT_TRUE(b) << row[i];
+            EXPECT_FLOAT_EQ(b->getComponent<RectTransform>()->anchoredPosition.x, canQuit ? fourAt[i] : threeAt[i]) << row[i];
+        }
+        if (!canQuit) continue;
+        ASSERT_TRUE(w.press("StartMenu/StartScreen/QuitButton"));
+        EXPECT_TRUE(w.engine.services().quitRequested);
+    }
 }
 
 }  // namespace

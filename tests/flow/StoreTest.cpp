@@ -1,12 +1,15 @@
 // The bow store of the castle scene, opened and used through its real buttons.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/flow/Store.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/TestWorld.h"
@@ -160,6 +163,21 @@ TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
     w->settings.setInt("bowDefault", 2);
     w->frame();
     EXPECT_EQ(find("Screens/Store/bowDefault")->getComponent<Image>()->color, green);
+}
+
+TEST(StoreIcons, EachBowHasAnIconOfItsOwnInTheAtlas) {
+    std::set<std::string> atlas;
+    std::ifstream list(assetPath("icons/icons.txt"));
+    for (std::string name, rest; list >> name && std::getline(list, rest);) atlas.insert(name);
+    ASSERT_FALSE(atlas.empty());
+    test::TestWorld w;
+    w.buildCastle();
+    std::set<std::string> seen;
+    for (const char* entry : {"bowDefault", "Bow1", "Bow2", "Bow3", "BowBranch"}) {
+        const std::string icon = w.scene().findPath(std::string("Screens/Store/") + entry + "/Icon")->getComponent<Image>()->sprite;
+        EXPECT_TRUE(atlas.count(icon)) << entry << ": " << icon << " is not in the atlas";
+        EXPECT_TRUE(seen.insert(icon).second) << entry << " shares its icon " << icon;
+    }
 }
 
 TEST(StartScreenBow, FirstRunThenASecondStart) {

@@ -194,6 +194,37 @@ TEST_F(TwoGamesTest, FromTheStartScreenThroughALostGameAndBackTwice) {
     EXPECT_EQ(w.settings.getInt("bow1"), 0);
 }
 
+TEST_F(TwoGamesTest, LeavingTheGameOverWithinItsFadeStartsTheNextGameClear) {
+    // Skip and Main Menu pressed at once, or a second after the switch (the end camera's fade-out
+    // takes one second): the start screen and the next game are never left behind black.
+    for (float wait : {0.0f, 0.3f}) {
+        SCOPED_TRACE(wait);
+        press("StartMenu/StartScreen/StartButton");
+        w.seconds(4);
+        press("Canvas/PauseControls/PauseButton");
+        press("Canvas/PausePanel/Box/QuitButton");
+        ASSERT_TRUE(w.runUntil([&] { return active("Screens/SpinScreen"); }, 6));
+        const Image* fade = find("FadeCanvas/FadeToBlack")->getComponent<Image>();
+        EXPECT_GT(fade->color.a, 0.9f);   // the fall's black, just begun to clear
+        w.seconds(wait);
+        press("Screens/SpinScreen/SkipButton");
+        press("Screens/EndScreen/MainMenuButton");
+        EXPECT_FLOAT_EQ(fade->color.a, 0);
+        press("StartMenu/StartScreen/StartButton");
+        w.seconds(10);
+        EXPECT_FLOAT_EQ(fade->color.a, 0);
+        // The next fall still fades to black and clears over its second.
+        press("Canvas/PauseControls/PauseButton");
+        press("Canvas/PausePanel/Box/QuitButton");
+        ASSERT_TRUE(w.runUntil([&] { return active("Screens/SpinScreen"); }, 6));
+        EXPECT_GT(fade->color.a, 0.9f);
+        w.seconds(1.1f);
+        EXPECT_FLOAT_EQ(fade->color.a, 0);
+        press("Screens/SpinScreen/SkipButton");
+        press("Screens/EndScreen/MainMenuButton");
+    }
+}
+
 TEST_F(TwoGamesTest, AContinueFromTheWheelReturnsToTheUpgradeScreenOfTheLostRound) {
     startGame();
     shootUntilTheRoundEnds();

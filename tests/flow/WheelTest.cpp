@@ -141,5 +141,43 @@ TEST_F(WheelTest, ResetGivesANewGameItsFreeSpin) {
     EXPECT_NEAR(wheel->transform().localEulerAngles().z, angle, 1e-3f);
 }
 
+TEST(WheelLabelsTest, EachPrizeRidesItsSectorUprightAndSizedWithTheWheel) {
+    // The wheel (radius 1.6) stands 10 ahead of its camera (40 degrees of view, tan 20 = 0.36397)
+    // and 0.2 above its axis. At 390x844 a canvas unit is sqrt(390/1080 * 844/1920) = 0.39842
+    // pixels: the wheel's radius is 1.6 / 3.6397 * 422 / 0.39842 = 465.6 units, its centre 58.2
+    // above the screen's, a label 0.68 of the radius out (316.6) in a font of 0.22 of it (102).
+    // At 844x390 everything is 390 / 844 of that: 215.2 units of radius, 26.9, 146.3, 47.
+    struct Case {
+        int width, height;
+        float top, font;   // a label straight above the centre: its height, its font size
+    };
+    const Case cases[] = {{390, 844, 58.2f + 316.6f, 102}, {844, 390, 26.9f + 146.3f, 47}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        test::TestWorld w;
+        w.input().screen().width = c.width;
+        w.input().screen().height = c.height;
+        w.buildCastle();
+        w.scene().findPath("Screens/SpinScreen")->setActive(true);
+        GameObject* wheel = w.scene().findPath("Screens/SpinScreen/WheelStage/Wheel");
+        const char* prizes[7] = {"+1", "+10", "+25", "+50", "+25", "+10", "+1"};
+        for (int s = 0; s < 7; ++s) {
+            // Turned by its sector's middle, the sector stands under the pointer.
+            wheel->transform().setLocalEulerAngles({0, 0, 45.0f * static_cast<float>(s) + 22.5f});
+            w.frame();
+            GameObject* label = w.scene().findPath("Screens/SpinScreen/WheelLabels/Prize" + std::to_string(s));
+            ASSERT_TRUE(label) << s;
+            EXPECT_TRUE(label->activeSelf());
+            EXPECT_EQ(label->getComponent<Text>()->text, prizes[s]);
+            EXPECT_EQ(label->getComponent<Text>()->fontSize, c.font) << s;
+            const Vector2 at = label->getComponent<RectTransform>()->anchoredPosition;
+            EXPECT_NEAR(at.x, 0, 0.5f) << s;
+            EXPECT_NEAR(at.y, c.top, 1.0f) << s;
+            EXPECT_EQ(label->transform().rotation(), Quaternion::identity()) << "a label never turns";
+        }
+        EXPECT_FALSE(w.scene().findPath("Screens/SpinScreen/WheelLabels/Prize7")) << "the heart has no text";
+    }
+}
+
 }  // namespace
 }  // namespace bk

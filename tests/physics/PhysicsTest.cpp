@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,8 @@ public:
     Collision last;
     GameObject* lastTrigger = nullptr;
     float hookDeltaTime = -1;
+    std::vector<float> hookDeltaTimes;   ///< the frame time every hook read
+    Vector3 hookPosition{};              ///< where the object was in the last contact or trigger-enter hook
     std::function<void(Recorder&)> onStay, onContact;
 
 private:
@@ -28,15 +31,20 @@ private:
         ++contacts;
         last = c;
         hookDeltaTime = time().deltaTime();
+        hookDeltaTimes.push_back(hookDeltaTime);
+        hookPosition = transform().position();
         if (onContact) onContact(*this);
     }
     void onTriggerEnter(Collider& c) override {
         ++enters;
         lastTrigger = &c.gameObject();
+        hookDeltaTimes.push_back(time().deltaTime());
+        hookPosition = transform().position();
     }
     void onTriggerStay(Collider&) override {
         ++stays;
         hookDeltaTime = time().deltaTime();
+        hookDeltaTimes.push_back(hookDeltaTime);
         if (onStay) onStay(*this);
     }
     void onTriggerExit(Collider&) override { ++exits; }
@@ -223,6 +231,65 @@ TEST_P(TriggerWalk, EnterStayExit) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, TriggerWalk, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Kinematic" : "Dynamic"); });
+
+// A hook runs after the step has written its poses back: what it reads of the bodies is where the
+// step left them (an arrow anchored in its hook sits where it struck, not one step short of it).
+struct HookCase {
+    const char* name;
+    bool trigger;   ///< the wall is a trigger volume
+    bool hit(const Recorder& r) const { return trigger ? r.enters > 0 : r.contacts > 0; }
+};
+
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+
+class HookPoses : public ::testing::TestWithParam<HookCase> {};
+
+TEST_P(HookPoses, AreThoseTheStepWroteBack) {
+    TestWorld w(1, kStep);
+    Recorder& wall = wallAhead(w);
+    wall.gameObject().getComponent<BoxCollider>()->isTrigger = GetParam().trigger;
+    // 25.5 units a second: 0.51 a step, so the step before the touch is far from it.
+    GameObject& arrow = arrowBody(w, {0, 0, 0}, 0.05f, 0.8f).gameObject();
+    auto& rec = arrow.addComponent<Recorder>();
+    arrow.getComponent<Rigidbody>()->setVelocity({0, 0, 25.5f});
+    int frames = 0;
+    while (!GetParam().hit(rec) && frames++ < 50) w.frame();
+    ASSERT_TRUE(GetParam().hit(rec));
+    const Vector3 after = arrow.transform().position();
+    EXPECT_GT(after.z, 4);
+    EXPECT_FLOAT_EQ(rec.hookPosition.z, after.z) << "the hook saw the pose of the step before";
+    EXPECT_FLOAT_EQ(wall.hookPosition.z, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, HookPoses,
+                         ::testing::Values(HookCase{"Contact", false}, HookCase{"Trigger", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Inside a contact or trigger hook the frame time reads the fixed step, whatever the frame takes
+// (a trigger-stay hook that takes "amount × frame time" takes it per second of the steps).
+TEST(Physics, HooksReadTheFixedStepWhateverTheFrameTime) {
+    for (float frame : {1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 144.0f, 0.05f}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        TestWorld w(1, frame);
+        GameObject& spill = w.create("Spill");
+        auto& box = spill.addComponent<BoxCollider>();
+        box.size = {2, 2, 2};
+        box.isTrigger = true;
+        auto& spillRec = spill.addComponent<Recorder>();
+        GameObject& knight = body(w, "Knight", {0, 0, 0}, 1, false);
+        knight.addComponent<CapsuleCollider>();
+        Recorder& wall = wallAhead(w);
+        GameObject& arrow = arrowBody(w, {0, 0, 3}, 0.05f, 0.8f).gameObject();
+        auto& arrowRec = arrow.addComponent<Recorder>();
+        arrow.getComponent<Rigidbody>()->setVelocity({0, 0, 20});
+        w.seconds(1);
+        ASSERT_GT(spillRec.stays, 10);
+        ASSERT_EQ(arrowRec.contacts, 1);
+        for (const Recorder* r : {&spillRec, &wall, &arrowRec})
+            for (float dt : r->hookDeltaTimes) EXPECT_FLOAT_EQ(dt, kStep);
+        EXPECT_FLOAT_EQ(w.time().deltaTime(), frame) << "outside the hooks it is the frame's time";
+    }
+}
 
 TEST(Physics, TriggerOverlapsAnotherTrigger) {
     TestWorld w(1, kStep);

@@ -260,7 +260,7 @@ TEST(DebugSpawnKey, TheKeyGivesEverySpawnPointTheBudget) {
         key.spawns.push_back(&p);
     }
     w.frame();
-    w.input().keyDown("b");
+    w.feed().keyDown("b");
     w.frame();
     for (auto* s : spawns) EXPECT_GT(test::fieldOf<float>(*s, "difficulty"), 0);   // empty lists spend nothing
     key.give(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/flow/Store.h"
 #include "game/rounds/UITextEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
@@ -59,6 +60,67 @@ TEST_F(FloatingTextTest, StandsStillWhilePausedAndTwoDriftApart) {
     w.seconds(1);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
+}
+
+/// True when the two rects share more than a line of points.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+/// The part of a text's rect its letters can cover: the rect's width, one font size tall.
+Rect letters(const GameObject& g, float w, float h) {
+    Rect r = UiSystem::rectOf(g, w, h);
+    const float size = static_cast<float>(g.getComponent<Text>()->fontSize);
+    return {r.x, r.y + (r.h - size) / 2, r.w, size};
+}
+
+TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) {
+    struct Case {
+        int width, height;
+        const char* counter;
+        bool toTheLeft;   // the counter has more room on its left
+    };
+    const Case cases[] = {
+        {390, 844, "Canvas/Money", false},          {844, 390, "Canvas/Money", false},
+        {390, 844, "Canvas/Coins", true},           {390, 844, "Screens/Store/Coins", false},
+        {844, 390, "Screens/SpinScreen/Coins", false}, {360, 640, "Screens/Store/Coins", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.counter) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        test::TestWorld w;
+        w.input().screen().width = c.width;
+        w.input().screen().height = c.height;
+        w.buildCastle();
+        GameObject* counter = w.scene().findPath(c.counter);
+        ASSERT_TRUE(counter);
+        for (GameObject* g = counter; g; g = g->parent()) g->setActive(true);   // its screen shows
+        GameObject* store = w.scene().findPath("Screens/Store");
+        ASSERT_TRUE(store && store->getComponent<Store>());
+        const Template& floating = store->getComponent<Store>()->UITextEffect;   // the one every counter uses
+        const float sw = static_cast<float>(c.width), sh = static_cast<float>(c.height);
+        const Rect own = UiSystem::rectOf(*counter, sw, sh);
+        // Four purchases a tenth of a second apart, and each text's whole second.
+        std::vector<Ref<GameObject>> texts;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame % 6 == 0 && texts.size() < 4) {
+                showFloatingText(floating, counter, "-200", kCostColor);
+                texts.push_back(counter->child(counter->children().size() - 1));
+                const Rect r = UiSystem::rectOf(*texts.back(), sw, sh);
+                EXPECT_EQ(r.x + r.w / 2 < own.x + own.w / 2, c.toTheLeft) << frame;
+            }
+            w.frame();
+            if (::testing::Test::HasFailure()) break;   // one report a case is enough
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (!texts[i]) continue;
+                const Rect a = letters(*texts[i], sw, sh);
+                EXPECT_FALSE(overlap(a, own)) << "text " << i << " on its counter, frame " << frame;
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    if (!texts[j]) continue;
+                    EXPECT_FALSE(overlap(a, letters(*texts[j], sw, sh))) << i << " on " << j << ", frame " << frame;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ private:
 class FakePhysics final : public PhysicsSystem {
 public:
     Collider* other = nullptr;
-    void simulate(Engine& e) override {
-        for (Behaviour* b : e.scene().behaviours())
+    void simulate(Services& s) override {
+        for (Behaviour* b : s.scene->behaviours())
             if (b->isActiveAndEnabled() && other) Hooks::triggerEnter(*b, *other);
     }
 };

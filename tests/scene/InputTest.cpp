@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/FingerSlots.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,7 +32,7 @@ std::string phases(test::TestWorld& w, const std::vector<std::function<void()>>&
 
 TEST(Input, TouchPhasesFollowTheFingerFrameByFrame) {
     test::TestWorld w(1, 1.0f / 60.0f, false);
-    Input& in = w.input();
+    InputFeed in = w.feed();
     auto down = [&] { in.fingerDown(0, {10, 10}); };
     auto move = [&] { in.fingerMove(0, {20, 10}); };
     auto up = [&] { in.fingerUp(0); };
@@ -105,10 +106,93 @@ TEST(Input, AKeyPressesTheButtonThatCarriesItAsItsShortcut) {
     for (const Step& s : steps) {
         pause.setActive(s.active);
         b.interactable = s.interactable;
-        w.input().keyDown(s.key);
+        w.feed().keyDown(s.key);
         w.frame();
         EXPECT_EQ(presses, s.presses) << s.key << " active " << s.active << " interactable " << s.interactable;
     }
     w.frame();
     EXPECT_EQ(presses, 2) << "a key presses once, in the frame it goes down";
+}
+
+namespace {
+// The engine's touches of this frame as "id:phase" words, in their order.
+std::string touches(const Input& in) {
+    std::string out;
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const Touch& t = in.getTouch(i);
+        const char* phase = "BMSEC";
+        out += (out.empty() ? "" : " ") + std::to_string(t.fingerId) + ":" + phase[static_cast<int>(t.phase)];
+    }
+    return out;
+}
+}  // namespace
+
+TEST(FingerSlots, TwoFingersTakeTheLowestFreeIdsAndTheMouseWaitsForZero) {
+    Input input;
+    InputFeed feed(input);
+    FingerSlots slots;
+    // System ids are whatever the device hands out; the engine's are the lowest free ones.
+    slots.fingerDown(1001, {10, 10}, feed);
+    slots.fingerDown(77, {20, 20}, feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "0:B 1:B");
+    // The first finger lifts; a third takes its id 0 while the second keeps 1.
+    slots.fingerUp(1001, {10, 10}, feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "0:E 1:S");
+    slots.fingerDown(5, {30, 30}, feed);
+    slots.fingerMove(77, {25, 20}, feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "1:M 0:B");
+    // A mouse press while a finger holds 0 is dropped; so are events of a finger never seen.
+    EXPECT_FALSE(slots.mouseDown({1, 1}, feed));
+    slots.fingerMove(999, {1, 1}, feed);
+    slots.fingerUp(999, {1, 1}, feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "1:S 0:S");
+    EXPECT_FALSE(slots.mouseHeld());
+    // Both lift; the mouse takes 0 and a finger then gets 1.
+    slots.fingerUp(5, {30, 30}, feed);
+    slots.fingerUp(77, {25, 20}, feed);
+    feed.beginFrame();
+    feed.beginFrame();
+    EXPECT_TRUE(slots.mouseDown({2, 2}, feed));
+    slots.fingerDown(8, {40, 40}, feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "0:B 1:B");
+    // A cancel lifts everything; the next finger starts again at 0.
+    slots.cancelAll(feed);
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "0:C 1:C");
+    EXPECT_FALSE(slots.mouseHeld());
+    slots.fingerDown(8, {40, 40}, feed);
+    feed.beginFrame();
+    feed.beginFrame();
+    EXPECT_EQ(touches(input), "0:S");
+}
+
+TEST(ScreenTest, TheSafeAreaIsTheScreenLessItsInsets) {
+    struct Case {
+        int width, height;
+        SafeInsets insets;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {1170, 2532, {}, {0, 0, 1170, 2532}},                              // no notch
+        {1170, 2532, {0, 141, 0, 102}, {0, 141, 1170, 2289}},              // portrait: notch on top, bar below
+        {2532, 1170, {141, 0, 141, 63}, {141, 0, 2250, 1107}},             // landscape: the notch on a side
+        {100, 50, {-5, 0, 0, 0}, {0, 0, 100, 50}},                         // a negative inset counts as none
+        {100, 50, {60, 0, 60, 0}, {60, 0, 0, 50}},                         // insets wider than the screen
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.width = c.width;
+        s.height = c.height;
+        s.safeInsets = c.insets;
+        const PixelRect r = s.safeArea();
+        EXPECT_EQ(r.x, c.want.x) << c.width << "x" << c.height;
+        EXPECT_EQ(r.y, c.want.y) << c.width << "x" << c.height;
+        EXPECT_EQ(r.width, c.want.width) << c.width << "x" << c.height;
+        EXPECT_EQ(r.height, c.want.height) << c.width << "x" << c.height;
+    }
 }

@@ -1,8 +1,10 @@
 // Runs the real bowkeep program: flags, exit statuses and scripted headless runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,9 @@ TEST_F(ProgramTest, FlagsAreCheckedBeforeAnythingRuns) {
         {"--quality=low", 2, "--quality wants a level from 0"},
         {"--headless", 2, "--headless needs --script FILE or --frames N"},
         {"stray", 2, "unexpected argument 'stray'"},
+        {"--help=3", 2, "--help takes no value"},
+        {"--version=x", 2, "--version takes no value"},
+        {"--autoplay=1 --headless --frames 1", 2, "--autoplay takes no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -131,13 +136,6 @@ TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
         {"tree\nexpect Terrain GameObject.active == false\n", 1,
          ":2: expectation failed: expect Terrain GameObject.active == false (found true)"},
     };
-    Result missing = run("--headless --script '" + (dir / "missing.txt").string() + "'");
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "bowkeep: cannot read the script " + (dir / "missing.txt").string() + ": No such file or directory\n");
-    // A folder opens and reads as nothing; it must not pass as an empty script.
-    Result folder = run("--headless --script '" + dir.string() + "'");
-    EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.err, "bowkeep: cannot read the script " + dir.string() + ": it is a folder\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string script = file("s.txt", c.script);
@@ -145,6 +143,42 @@ TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err.rfind("bowkeep: " + script + std::string(c.says), 0), 0u) << r.err;
     }
+}
+
+TEST_F(ProgramTest, OnlyARegularFileOfAtMostOneMebibyteIsReadAsAScript) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = file("large.txt", "");
+    fs::resize_file(large, (1 << 20) + 1);   // blank lines after blank lines
+    struct Case {
+        std::string path, why;
+    };
+    const Case cases[] = {
+        {(dir / "missing.txt").string(), "No such file or directory"},
+        // A folder opens and reads as nothing; it must not pass as an empty script.
+        {dir.string(), "it is a folder, not a regular file"},
+        // Opening a FIFO for reading would wait for a writer for ever; a device never ends.
+        {fifo, "it is a FIFO, not a regular file"},
+        {"/dev/zero", "it is a device, not a regular file"},
+        {large, "it is larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Result r = run("--headless --script '" + c.path + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "bowkeep: cannot read the script " + c.path + ": " + c.why +
+                             "\nTry 'bowkeep --help' for the options.\n");
+        EXPECT_EQ(r.out, "");
+    }
+    // Exactly the largest size is read and run.
+    const std::string full = file("full.txt", "frames 1\nsetting coins\n");
+    fs::resize_file(full, 1 << 20);
+    std::string text = read(full);
+    std::fill(text.begin() + 22, text.end(), '\n');
+    std::ofstream(full, std::ios::binary) << text;
+    Result r = run("--headless --script '" + full + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0\n");
 }
 
 TEST_F(ProgramTest, DebugLinesCanBeFilteredByAWord) {
@@ -227,6 +261,18 @@ TEST_F(ProgramTest, EscapePausesARound) {
                               "key escape\nframes 2\nexpect Time timeScale == 0\n");
     Result r = run("--headless --script '" + script + "'");
     EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// The start screen's Quit closes the game in a scripted run too: the run ends there, with success,
+// and no line after it runs (here one that would fail and one that would print).
+TEST_F(ProgramTest, QuitOnTheStartScreenEndsTheScript) {
+    std::string script = file("quit.txt",
+                              "frames 2\nsetting coins\npress StartMenu/StartScreen/QuitButton\n"
+                              "setting coins\nfly away\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0\n");
+    EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

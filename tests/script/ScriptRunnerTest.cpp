@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/engine/Backend.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Ui.h"
@@ -194,6 +195,8 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"print Time speed", "bowkeep: test.txt:1: Time has no field \"speed\" (fields: timeScale, fixedDeltaTime, deltaTime, "
                              "unscaledDeltaTime, time, unscaledTime, frameCount)\n"},
         {"set Time frameCount 3", "bowkeep: test.txt:1: frameCount cannot be set\n"},
+        {"set Graphics level 2", "bowkeep: test.txt:1: level cannot be set\n"},
+        {"print Graphics fps", "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, expensiveLevel, drawCalls, triangles)\n"},
         {"print \"HUD/Add#2\"", "bowkeep: test.txt:1: no object at path \"HUD/Add#2\"\n"},
         {"print \"Main Camera", "bowkeep: test.txt:1: unclosed double quote\n"},
         {"press Ground", "bowkeep: test.txt:1: \"Ground\" is not a UI element on screen\n"},
@@ -277,28 +280,25 @@ TEST_F(ScriptRunnerTest, TheClockIsReadAndWritten) {
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
 }
 
-/// Tells that it drew 40 draws of 1,000 triangles each frame, as a window's renderer would.
-class CountingPresenter final : public Presenter {
-public:
-    void present(const FrameView& frame) override { frame.drawn = {40, 1000}; }
-};
+TEST_F(ScriptRunnerTest, TheGraphicsLevelInEffectIsRead) {
+    world.engine.services().quality.setLevel(4);
+    world.engine.services().quality.setLevel(1, false);
+    ASSERT_EQ(run("print Graphics level\nprint Graphics\nexpect Graphics level == 1\nexpect Graphics Graphics.expensiveLevel == 4"), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), "1\n{\"level\":1,\"expensiveLevel\":4,\"drawCalls\":0,\"triangles\":0}\n");
+    EXPECT_EQ(run("expect Graphics level > 1"), 1);
+    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: expectation failed: expect Graphics level > 1 (found 1)\n");
+}
 
 TEST_F(ScriptRunnerTest, WhatIsDrawnIsRead) {
-    // Headless, nothing is drawn; the level is the one in effect.
-    world.engine.services().quality.setLevel(2);
-    ASSERT_EQ(run("frames 1\nprint Graphics\nexpect Graphics drawCalls == 0"), 0) << err.str();
-    EXPECT_EQ(out.str(), "{\"level\":2,\"drawCalls\":0,\"triangles\":0}\n");
-    // A presenter's counts are read after the frame it drew.
-    CountingPresenter presenter;
-    world.engine.setPresenter(&presenter);
-    ASSERT_EQ(run("frames 1\nprint Graphics drawCalls\nprint Graphics Graphics.triangles\nexpect Graphics level == 2"), 0)
-        << err.str();
-    world.engine.setPresenter(nullptr);
+    // Headless, nothing is drawn; a backend tells what its renderer drew through its port.
+    ASSERT_EQ(run("frames 1\nexpect Graphics drawCalls == 0\nexpect Graphics triangles == 0"), 0) << err.str();
+    BackendPort port(world.engine);
+    port.setDrawn({40, 1000});
+    ASSERT_EQ(run("print Graphics drawCalls\nprint Graphics Graphics.triangles"), 0) << err.str();
     EXPECT_EQ(out.str(), "40\n1000\n");
     EXPECT_EQ(run("set Graphics drawCalls 3"), 2);
     EXPECT_EQ(err.str(), "bowkeep: test.txt:1: drawCalls cannot be set\n");
-    EXPECT_EQ(run("print Graphics fps"), 2);
-    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, drawCalls, triangles)\n");
 }
 
 TEST_F(ScriptRunnerTest, ComponentsArePresentOrAbsent) {

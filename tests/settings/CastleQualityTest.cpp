@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/Components.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
@@ -27,7 +27,13 @@ TEST(CastleQuality, TheOptionsButtonsStepThroughAllSixLevels) {
     panel->setActive(true);
     w.frame();
     const char* names[6] = {"Low", "Medium/Low", "Medium", "Medium/High", "High", "Ultra"};
-    EXPECT_EQ(shown(w), names[0]);   // nothing stored yet
+    EXPECT_EQ(shown(w), names[5]);   // nothing stored yet: a fresh start's Ultra
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    EXPECT_EQ(shown(w), names[0]);
     for (int level = 1; level < 6; ++level) {
         ASSERT_TRUE(w.press(std::string(kRow) + "QualityUpButton"));
         EXPECT_EQ(shown(w), names[level]);
@@ -59,8 +65,20 @@ TEST(CastleQuality, TheWatchdogRunsFromLaunchAndTheGrassReachesFar) {
     GameObject* dog = w.scene().find("QualityControll");
     ASSERT_TRUE(dog && dog->activeInHierarchy());
     w.seconds(3.5f);
-    // A machine drawing 20 frames a second has stepped down from Ultra twice (to 5, then 4).
-    EXPECT_EQ(w.engine.services().quality.level(), 4);
+    // A machine drawing 20 frames a second has stepped down from Ultra twice (to 4, then 3).
+    EXPECT_EQ(w.engine.services().quality.level(), 3);
+    EXPECT_EQ(w.engine.services().quality.expensiveLevel(), 2);
+    // Opening the options shows that level and changes nothing; a step down from it applies
+    // and stores it.
+    w.scene().findPath("Canvas/OptionsPanel")->setActive(true);
+    w.frame();
+    EXPECT_EQ(shown(w), "Medium/High");
+    EXPECT_EQ(w.engine.services().quality.level(), 3);
+    EXPECT_EQ(w.engine.services().quality.expensiveLevel(), 2);
+    EXPECT_FALSE(w.settings.hasKey("Quality"));
+    ASSERT_TRUE(w.press(std::string(kRow) + "QualityDownButton"));
+    EXPECT_EQ(shown(w), "Medium");
+    EXPECT_EQ(w.settings.getInt("Quality"), 2);
     EXPECT_EQ(w.engine.services().quality.expensiveLevel(), 2);
     auto* terrain = w.scene().findWithTag("Terrain")->getComponent<Terrain>();
     EXPECT_FLOAT_EQ(terrain->detailObjectDistance, 1000);

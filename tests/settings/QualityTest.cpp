@@ -8,7 +8,7 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "platform/render/Components.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
@@ -25,8 +25,11 @@ struct SelectorTest : ::testing::Test {
         selector.CurrentQualityText = &label;
         panel.setActive(false);
     }
-    void open(int stored) {
+    /// Opens the panel with `stored` kept in "Quality" and `level` in effect (with its expensive
+    /// settings), as the game left them.
+    void open(int stored, int level) {
         w.settings.setInt("Quality", stored);
+        engineLevel().setLevel(level);
         panel.setActive(true);
         w.frame();
     }
@@ -39,27 +42,46 @@ struct SelectorTest : ::testing::Test {
     Quality& selector = panel.addComponent<Quality>();
 };
 
-TEST_F(SelectorTest, OpeningShowsAndAppliesTheStoredLevel) {
+TEST_F(SelectorTest, OpeningShowsTheLevelInEffectAndChangesNothing) {
     struct Case {
-        int stored;
+        int stored, level, expensive;   // what the launch and the watchdog left
         const char* label;
-        int level;
     };
-    const Case cases[] = {{0, "Low", 0},    {1, "Medium/Low", 1}, {2, "Medium", 2}, {3, "Medium/High", 3},
-                          {4, "High", 4},   {5, "Ultra", 5},      {9, "Ultra", 5},  {-1, "Ultra", 5}};
+    const Case cases[] = {{0, 0, 0, "Low"},         {1, 1, 1, "Medium/Low"}, {2, 2, 2, "Medium"},
+                          {3, 3, 3, "Medium/High"}, {4, 4, 4, "High"},       {9, 5, 5, "Ultra"},
+                          // the watchdog lowered the stored choice, or a fresh start's Ultra
+                          {4, 1, 4, "Medium/Low"},  {0, 3, 2, "Medium/High"}};
     for (const Case& c : cases) {
         panel.setActive(false);
-        engineLevel().setLevel(c.level == 5 ? 0 : 5);
-        open(c.stored);
-        EXPECT_EQ(shown(), c.label) << c.stored;
-        EXPECT_EQ(engineLevel().level(), c.level) << c.stored;
-        EXPECT_EQ(engineLevel().expensiveLevel(), c.level) << c.stored;
+        w.settings.setInt("Quality", c.stored);
+        engineLevel().setLevel(c.expensive);
+        engineLevel().setLevel(c.level, false);
+        panel.setActive(true);
+        w.frame();
+        EXPECT_EQ(shown(), c.label) << c.stored << " " << c.level;
+        EXPECT_EQ(engineLevel().level(), c.level) << c.stored << " " << c.level;
+        EXPECT_EQ(engineLevel().expensiveLevel(), c.expensive) << c.stored << " " << c.level;
         EXPECT_EQ(w.settings.getInt("Quality"), c.stored) << "opening rewrote the stored value";
     }
 }
 
+TEST_F(SelectorTest, AStepStartsFromTheLevelShownAndAppliesAndStoresIt) {
+    // The watchdog took a stored High down to Medium/Low: one step up is Medium, everything of it.
+    w.settings.setInt("Quality", 4);
+    engineLevel().setLevel(4);
+    engineLevel().setLevel(1, false);
+    panel.setActive(true);
+    w.frame();
+    selector.QualityUp();
+    w.frame();
+    EXPECT_EQ(shown(), "Medium");
+    EXPECT_EQ(w.settings.getInt("Quality"), 2);
+    EXPECT_EQ(engineLevel().level(), 2);
+    EXPECT_EQ(engineLevel().expensiveLevel(), 2);
+}
+
 TEST_F(SelectorTest, AStoredNineStaysUpAtUltraAndStepsDownToHigh) {
-    open(9);
+    open(9, 5);
     selector.QualityUp();
     w.frame();
     EXPECT_EQ(w.settings.getInt("Quality"), 9) << "a step up at Ultra wrote something";
@@ -73,7 +95,8 @@ TEST_F(SelectorTest, AStoredNineStaysUpAtUltraAndStepsDownToHigh) {
 }
 
 TEST_F(SelectorTest, DownAtLowChangesAndWritesNothing) {
-    panel.setActive(true);   // a fresh install: nothing stored, which reads as Low
+    engineLevel().setLevel(0);   // nothing stored, and Low in effect
+    panel.setActive(true);
     w.frame();
     ASSERT_EQ(shown(), "Low");
     selector.QualityDown();
@@ -83,7 +106,7 @@ TEST_F(SelectorTest, DownAtLowChangesAndWritesNothing) {
 }
 
 TEST_F(SelectorTest, AQuickDoublePressIsAppliedOnceAtTheLevelReached) {
-    open(2);
+    open(2, 2);
     selector.QualityUp();
     selector.QualityUp();
     EXPECT_EQ(engineLevel().level(), 2) << "applied before the late update";
@@ -115,18 +138,40 @@ std::vector<Step> watch(float fps, int startLevel, float seconds, bool& stillEna
     return steps;
 }
 
-TEST(QualityControll, AtThirtyFramesASecondStepsDownOnceASecondFromTwoAndAQuarterSeconds) {
-    bool enabled = true;
-    // Started at level 3 so that its first judgement is seen setting level 5.
-    std::vector<Step> steps = watch(30, 3, 12, enabled);
-    ASSERT_EQ(steps.size(), 6u);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].level, 5 - static_cast<int>(i));
-        // 2 s of waiting and a quarter second of samples, then one judgement a second (a frame
-        // either way for the rounding of 1/30 s).
-        EXPECT_NEAR(steps[i].time, 2.25f + static_cast<float>(i), 0.07f) << i;
+TEST(QualityControll, AtThirtyFramesASecondStepsDownFromTheLevelInEffectOnceASecond) {
+    struct Case {
+        int start;
+        std::vector<int> levels;   // the levels set, one a second from 2.25 s on
+    };
+    const Case cases[] = {{5, {4, 3, 2, 1, 0}}, {3, {2, 1, 0}}, {1, {0}}, {0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        bool enabled = true;
+        std::vector<Step> steps = watch(30, c.start, 12, enabled);
+        ASSERT_EQ(steps.size(), c.levels.size());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].level, c.levels[i]);
+            // 2 s of waiting and a quarter second of samples, then one judgement a second (a
+            // frame either way for the rounding of 1/30 s).
+            EXPECT_NEAR(steps[i].time, 2.25f + static_cast<float>(i), 0.07f) << i;
+        }
+        EXPECT_FALSE(enabled);
     }
-    EXPECT_FALSE(enabled);
+}
+
+TEST(QualityControll, ALevelChosenMeanwhileIsWhereTheNextStepStartsFrom) {
+    test::TestWorld w(1, 1.0f / 30.0f, false);
+    QualitySettings& q = w.engine.services().quality;
+    q.setLevel(5);
+    w.create("QualityControll").addComponent<QualityControll>();
+    w.seconds(2.4f);
+    ASSERT_EQ(q.level(), 4);
+    q.setLevel(2);   // the player picks Medium
+    w.seconds(1);
+    EXPECT_EQ(q.level(), 1);
+    q.setLevel(4);   // and then High: the watchdog goes on from there, never above it
+    w.seconds(1);
+    EXPECT_EQ(q.level(), 3);
 }
 
 TEST(QualityControll, AtSixtyFramesASecondNeverTouchesTheLevel) {

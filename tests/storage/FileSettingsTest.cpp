@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -117,7 +118,9 @@ TEST_F(FileSettingsTest, ADamagedFileIsKeptAsideAndReported) {
         const std::string aside = path + ".damaged";
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_EQ(read(aside), c.text);
-        EXPECT_EQ(fs::exists(path), c.readable > 0) << "what could be read is saved at once";
+        ASSERT_TRUE(fs::exists(path)) << "what could be read is saved at once";
+        Log later;
+        EXPECT_EQ(FileSettings(path, later).values(), s.values());
         auto warnings = log.lines(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(path + " is damaged"), std::string::npos) << warnings[0];
@@ -304,6 +307,147 @@ TEST_F(FileSettingsTest, AFailedRenameNamesItsOwnError) {
     for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
         if (e.path().filename().string().find(".tmp") != std::string::npos) ++left;
     EXPECT_EQ(left, 0u) << "the temporary file is removed";
+}
+
+TEST_F(FileSettingsTest, ACommitNeverWritesIntoTheOldFile) {
+    writeFile("{\"coins\": 5}");
+    // A second name for the old file: a write in place would change what it reads too.
+    const std::string old = (dir / "old-name.json").string();
+    fs::create_hard_link(path, old);
+    FileSettings s(path, log);
+    s.setInt("coins", 6);
+    s.commit();
+    EXPECT_EQ(read(old), "{\"coins\": 5}");
+    EXPECT_NE(read(path).find("\"coins\": 6"), std::string::npos) << read(path);
+}
+
+TEST_F(FileSettingsTest, ARecoveryKeepsTheDamagedFileUnderASecondName) {
+    // The damaged text gets a name of its own and the fresh file replaces the old one: the old
+    // file is never moved away, so no start can find no settings file at all.
+    writeFile("{\"coins\": 40, \"bow1\": \"owned\"}");
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    FileSettings s(path, log);
+    struct stat aside, now;
+    ASSERT_EQ(::stat((path + ".damaged").c_str(), &aside), 0);
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "the damaged file itself is kept";
+    EXPECT_NE(now.st_ino, before.st_ino) << "a fresh file replaces it";
+    EXPECT_EQ(FileSettings(path, log).getInt("coins"), 40);
+}
+
+TEST_F(FileSettingsTest, AByteOrderMarkIsNoDamage) {
+    const char* const texts[] = {"\xEF\xBB\xBF{\"coins\": 12, \"volume\": 0.5}", "\xEF\xBB\xBF {\"coins\": 12, \"volume\": 0.5}\n"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        fs::remove_all(fs::path(path).parent_path());
+        writeFile(text);
+        log.clear();
+        FileSettings s(path, log);
+        EXPECT_EQ(s.getInt("coins"), 12);
+        EXPECT_EQ(s.getFloat("volume"), 0.5f);
+        EXPECT_TRUE(log.lines(LogLevel::Warning).empty()) << log.lines(LogLevel::Warning)[0];
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        EXPECT_EQ(read(path), text) << "left as it is";
+    }
+}
+
+/// Runs `body` in a child process, without root's rights when `drop` is set (so permissions hold),
+/// returning its exit status; the body returns 0 when its checks held.
+int inChild(bool drop, const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (drop && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST_F(FileSettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;     ///< makes the unreadable file at path
+        std::function<void()> check;    ///< checks the file is as it was
+        const char* why;
+        bool drop;                      ///< run without root's rights
+    };
+    const std::string text = "{\"coins\": 900}";
+    const Case cases[] = {
+        {"no permission",
+         [&] {
+             writeFile(text);
+             fs::permissions(dir, fs::perms::all);
+             fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+             fs::permissions(path, fs::perms::none);
+         },
+         [&] {
+             EXPECT_EQ(read(path), text);
+             EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
+         },
+         "cannot be read (Permission denied)", true},
+        // A file whose reads fail with an I/O error, as a failing disk gives.
+        {"input/output error",
+         [&] {
+             fs::create_directories(fs::path(path).parent_path());
+             fs::permissions(dir, fs::perms::all);
+             fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+             fs::create_symlink("/proc/self/mem", path);
+         },
+         [&] { EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem"); },
+         "cannot be read (Input/output error)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(path).parent_path());
+        c.make();
+        const int status = inChild(c.drop, [&] {
+            Log childLog;
+            FileSettings s(path, childLog);
+            auto warnings = childLog.lines(LogLevel::Warning);
+            if (warnings.size() != 1) return 1;
+            if (warnings[0].find("settings file " + path + " " + c.why + "; left it as it is") == std::string::npos) {
+                std::fprintf(stderr, "%s\n", warnings[0].c_str());
+                return 2;
+            }
+            s.setInt("coins", 3);
+            s.commit();
+            if (s.getInt("coins") != 3) return 3;   // the game plays on with its values in memory
+            return childLog.lines(LogLevel::Error).empty() ? 0 : 4;
+        });
+        EXPECT_EQ(status, 0);
+        c.check();
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " written";
+    }
+}
+
+TEST_F(FileSettingsTest, TemporaryFilesOfAStoppedWriteAreRemovedAtStart) {
+    writeFile("{\"coins\": 5}");
+    const fs::path folder = fs::path(path).parent_path();
+    const char* const left[] = {"settings.json.tmp-a1B2c3", "settings.json.tmp-XXXXXX"};
+    // Names a write of this file never makes, and a link, are not the game's to remove.
+    const char* const kept[] = {"settings.json.tmp", "settings.json.tmp-abc", "settings.json.tmp-abcdefg",
+                                "other.json.tmp-a1B2c3", "notes.txt"};
+    for (const char* n : left) std::ofstream(folder / n) << "{\"coins\": 1";
+    for (const char* n : kept) std::ofstream(folder / n) << "x";
+    fs::create_symlink(dir / "elsewhere", folder / "settings.json.tmp-link00");
+    {
+        FileSettings first(path, log);
+        EXPECT_EQ(first.getInt("coins"), 5);
+        for (const char* n : left) EXPECT_FALSE(fs::exists(folder / n)) << n;
+        for (const char* n : kept) EXPECT_TRUE(fs::exists(folder / n)) << n;
+        EXPECT_TRUE(fs::is_symlink(folder / "settings.json.tmp-link00"));
+
+        // While this game runs, a second one must not touch what the first may be writing.
+        std::ofstream(folder / "settings.json.tmp-q9w8e7") << "{";
+        FileSettings second(path, log);
+        EXPECT_TRUE(fs::exists(folder / "settings.json.tmp-q9w8e7"));
+    }
+    FileSettings later(path, log);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp-q9w8e7"));
 }
 
 TEST(SettingsValues, AFloatOutsideTheIntRangeReadsAsNoWholeNumber) {

@@ -1,12 +1,13 @@
 #include "tests/support/TestWorld.h"
 
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 
 namespace bk::test {
 
 TestWorld::TestWorld(uint64_t seed, float dt_, bool withPhysics) : engine(seed), dt(dt_) {
     engine.setSettings(&settings);
     engine.setAds(&ads);
+    engine.setPresenter(&device_);
     if (withPhysics) installPhysics(engine, makeBulletWorld());
 }
 
@@ -30,15 +31,15 @@ Vector2 TestWorld::toScreen(float x, float y) {
 
 void TestWorld::touchDown(float x, float y) {
     lastTouch_ = toScreen(x, y);
-    input().fingerDown(0, lastTouch_);
+    feed().fingerDown(0, lastTouch_);
 }
 
 void TestWorld::touchMove(float x, float y) {
     lastTouch_ = toScreen(x, y);
-    input().fingerMove(0, lastTouch_);
+    feed().fingerMove(0, lastTouch_);
 }
 
-void TestWorld::touchUp() { input().fingerUp(0, lastTouch_); }
+void TestWorld::touchUp() { feed().fingerUp(0, lastTouch_); }
 
 void TestWorld::tap(float x, float y) {
     touchDown(x, y);

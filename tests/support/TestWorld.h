@@ -5,7 +5,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Settings.h"
 
 namespace bk {
@@ -28,6 +28,8 @@ public:
     Scene& scene() { return engine.scene(); }
     Log& log() { return engine.log(); }
     Input& input() { return engine.input(); }
+    /// The feed into input(): what a backend reports (keys, fingers).
+    InputFeed feed() { return engine.inputFeed(); }
     Time& time() { return engine.time(); }
 
     GameObject& create(std::string name, GameObject* parent = nullptr) { return scene().createObject(std::move(name), parent); }
@@ -39,6 +41,10 @@ public:
     /// In the castle scene: presses the start screen's start button and runs until the start
     /// camera has flown to the tower and round 1 has begun (false if it never did).
     bool startGame();
+
+    /// Every vibration the frames presented since the world was made, in order: the world's
+    /// device keeps a record of what it was asked to play.
+    std::vector<Vibration> vibrations;
 
     void frame() { engine.frame(dt); }
     void frames(int n) {
@@ -65,6 +71,15 @@ public:
     std::vector<std::string> debugLines() const;
 
 private:
+    /// The world's end of a frame: draws nothing, records the vibrations.
+    struct Device final : Presenter {
+        explicit Device(std::vector<Vibration>& out) : record(out) {}
+        void present(const FrameView& f) override {
+            record.insert(record.end(), f.haptics.requested().begin(), f.haptics.requested().end());
+        }
+        std::vector<Vibration>& record;
+    };
+    Device device_{vibrations};
     Vector2 toScreen(float x, float y);
     Vector2 lastTouch_;
 };

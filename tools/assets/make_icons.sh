@@ -54,6 +54,10 @@ ICONS = [
     ("heart",          "hearts"),
     ("upgrade",        "upgrade"),
     ("trophy",         "trophy-cup"),
+    # one for each bow of the store besides "bow" (the default) and "crossbow"
+    ("bow_darkwood",   "high-shot"),
+    ("bow_banana",     "banana"),
+    ("bow_branch",     "tree-branch"),
 ]
 COLS, CELL, PAD = 4, 128, 4
 

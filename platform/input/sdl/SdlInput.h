@@ -1,14 +1,14 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-#include <map>
 #include <string>
 
 #include "platform/core/Vector3.h"
+#include "platform/input/FingerSlots.h"
 
 namespace bk {
 
-class Input;
+class InputFeed;
 
 /// Turns SDL events into the engine's touches and keys. The left mouse button and a real
 /// touch screen are touch 0; SDL's mouse events made from fingers, and its finger events made
@@ -23,9 +23,9 @@ public:
         relativePos_ = relativeTouchPos;
     }
     /// Feeds one event; returns true when it was a touch, mouse button or key event it used.
-    bool handle(const SDL_Event& e, Input& input);
+    bool handle(const SDL_Event& e, InputFeed& input);
     /// Lifts every touch (focus lost).
-    void cancelAll(Input& input);
+    void cancelAll(InputFeed& input);
     /// Mouse motion collected since the last call, in window points (for the virtual gyroscope).
     Vector2 takeMouseMotion() {
         Vector2 m = motion_;
@@ -37,13 +37,12 @@ public:
 
 private:
     Vector2 toPixels(float x, float y) const { return {x * scaleX_, y * scaleY_}; }
-    int fingerSlot(SDL_FingerID id, bool create);
 
     float scaleX_ = 1, scaleY_ = 1;
     int drawableW_ = 1, drawableH_ = 1;
-    bool relative_ = false, mouseDown_ = false;
+    bool relative_ = false;
     Vector2 relativePos_, motion_;
-    std::map<SDL_FingerID, int> fingers_;   ///< SDL finger → engine finger id
+    FingerSlots slots_;   ///< SDL's fingers and the mouse as the engine's touch ids
 };
 
 }  // namespace bk

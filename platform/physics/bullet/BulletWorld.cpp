@@ -24,6 +24,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 namespace bk {
 namespace bullet {
@@ -97,14 +98,14 @@ void BulletWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         cache->addOverlappingPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle());
 }
 
-void BulletWorld::simulate(Engine& e) {
-    Time& time = e.time();
+void BulletWorld::simulate(Services& s) {
+    Time& time = s.time;
     float fixed = time.fixedDeltaTime();
     accumulator_ += time.deltaTime();
     int steps = 0;
     while (accumulator_ + 1e-6 >= fixed && steps < maxStepsPerFrame) {
         accumulator_ -= fixed;
-        step(e, fixed);
+        step(s, fixed);
         ++steps;
     }
     // Time beyond the most steps a frame runs is dropped, not carried into later frames.
@@ -265,16 +266,16 @@ void BulletWorld::leaveBody(ColliderState& cs) {
     cs.body = nullptr;
 }
 
-void BulletWorld::step(Engine& e, float dt) {
-    log_ = &e.log();
-    sync(e.scene());
+void BulletWorld::step(Services& s, float dt) {
+    log_ = &s.log;
+    sync(*s.scene);
     world_.stepSimulation(dt, 0, dt);
     collectTouching();
     sweepFastBodies();
     writeBack();
     compare();
     touching_.swap(now_);
-    deliver(e.time(), events_);
+    deliver(s.time, events_);
 }
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) { return world_.pairAllowed(a, b); }

@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "platform/physics/Physics.h"
-#include "platform/physics/bullet/Bridge.h"
+#include "platform/physics/PhysicsBridge.h"
 #include "platform/physics/bullet/Broadphase.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 namespace bk::bullet {
 
@@ -150,7 +154,7 @@ public:
     ~BulletWorld() override;
 
     void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
-    void simulate(Engine& e) override;
+    void simulate(Services& s) override;
 
     void bodyActivated(Rigidbody& rb) override { touchBody(rb); }
     void colliderActivated(Collider& c) override { touchCollider(c); }
@@ -182,7 +186,7 @@ private:
     void warn(ColliderState* cs, Component& c, const std::string& text);
     void kill(ColliderState& cs);
     void leaveBody(ColliderState& cs);
-    void step(Engine& e, float dt);
+    void step(Services& s, float dt);
 
     // ---- Components to Bullet (BulletSync.cpp) ----
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Components.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Scene.h"
 
 namespace bk {

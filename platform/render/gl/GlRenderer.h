@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/RenderStats.h"
+#include "platform/scene/RenderStats.h"
 #include "platform/render/gl/GlScene.h"
 #include "platform/render/gl/GlUi.h"
 

@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextFit.h"
 
 namespace bk {
@@ -159,6 +160,7 @@ void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
     gl.Uniform1i(program_.loc("uTex"), 0);
     gl.ActiveTexture(GL_TEXTURE0);
     for (auto& [t, c] : cache_) c.used = false;
+    clips_.clear();
     for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_, pass);
     gl.Disable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -170,9 +172,12 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h, Pass pass) {
     const Canvas* canvas = nullptr;
     for (const GameObject* p = &g; p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
     float scale = canvas ? canvas->scaleFactor(w, h) : 1;
+    // Scrolled out of its area: nothing of it shows (its children may still).
+    const bool shown = clips_.empty() || (r.x < clips_.back().x + clips_.back().w && clips_.back().x < r.x + r.w &&
+                                          r.y < clips_.back().y + clips_.back().h && clips_.back().y < r.y + r.h);
 
     const Button* button = g.getComponent<Button>();
-    if (const Image* img = g.getComponent<Image>(); img && img->enabled() && pass == Pass::Draw) {
+    if (const Image* img = g.getComponent<Image>(); shown && img && img->enabled() && pass == Pass::Draw) {
         Color c = img->color;
         if (button && button->enabled())
             c = times(c, !button->interactable ? button->disabledColor
@@ -186,7 +191,7 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h, Pass pass) {
         else
             rect(r, c, img->cornerRadius * scale);
     }
-    if (const Slider* s = g.getComponent<Slider>(); s && s->enabled() && pass == Pass::Draw) {
+    if (const Slider* s = g.getComponent<Slider>(); shown && s && s->enabled() && pass == Pass::Draw) {
         float f = s->maxValue > s->minValue ? (s->value() - s->minValue) / (s->maxValue - s->minValue) : 0;
         float bar = r.h * 0.4f;
         Rect back{r.x, r.y + (r.h - bar) / 2, r.w, bar};
@@ -196,8 +201,40 @@ void GlUiRenderer::drawTree(const GameObject& g, float w, float h, Pass pass) {
         float knob = r.h;
         rect({r.x + r.w * f - knob / 2, r.y, knob, knob}, times(Color{0.98f, 0.95f, 0.88f, 1}, dim), knob / 2);
     }
-    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) text(*t, r, scale, pass);
+    if (const Text* t = g.getComponent<Text>(); shown && t && t->enabled() && !t->text.empty()) text(*t, r, scale, pass);
+    const ScrollArea* area = g.getComponent<ScrollArea>();
+    const bool clips = area && area->enabled();
+    if (clips) pushClip(r, pass);
     for (const GameObject* ch : g.children()) drawTree(*ch, w, h, pass);
+    if (clips) popClip(pass);
+}
+
+void GlUiRenderer::pushClip(const Rect& r, Pass pass) {
+    Rect c = r;
+    if (!clips_.empty()) {
+        const Rect& o = clips_.back();
+        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+        float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+        c = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(c);
+    if (pass != Pass::Draw) return;
+    gl.Enable(GL_SCISSOR_TEST);
+    scissor(c);
+}
+
+void GlUiRenderer::popClip(Pass pass) {
+    clips_.pop_back();
+    if (pass != Pass::Draw) return;
+    if (clips_.empty()) gl.Disable(GL_SCISSOR_TEST);
+    else scissor(clips_.back());
+}
+
+void GlUiRenderer::scissor(const Rect& r) {
+    // The window's pixels count from its bottom left here.
+    auto x0 = static_cast<GLint>(std::floor(r.x)), y0 = static_cast<GLint>(std::floor(screenH_ - (r.y + r.h)));
+    auto x1 = static_cast<GLint>(std::ceil(r.x + r.w)), y1 = static_cast<GLint>(std::ceil(screenH_ - r.y));
+    gl.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GlUiRenderer::rect(const Rect& r, Color c, float radius) {

@@ -55,6 +55,12 @@ private:
     enum class Pass { Compose, Draw };
     void walk(const Scene& scene, int w, int h, Pass pass);
     void drawTree(const GameObject& g, float w, float h, Pass pass);
+    /// A scroll area's rect (window pixels, origin top left) bounds what its children draw,
+    /// within the bounds of the areas round it; the draw pass clips to it.
+    void pushClip(const Rect& r, Pass pass);
+    void popClip(Pass pass);
+    void scissor(const Rect& r);
+    std::vector<Rect> clips_;
     void rect(const Rect& r, Color c, float radius);
     void icon(const Rect& r, const std::string& name, Color c);
     /// Part `a` (pixels) of a W × H texture, fitted into r keeping its proportions and tinted.

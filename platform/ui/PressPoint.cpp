@@ -1,4 +1,4 @@
-#include "platform/script/PressPoint.h"
+#include "platform/ui/PressPoint.h"
 
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"

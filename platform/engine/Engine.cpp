@@ -1,4 +1,4 @@
-#include "platform/scene/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cassert>
 
@@ -31,12 +31,12 @@ void Engine::frame(float realSeconds) {
     Scene& scene = *scene_;
     assert(!scene.building());
     services_.time.beginFrame(realSeconds);
-    services_.input.beginFrame();
+    InputFeed(services_.input).beginFrame();
     if (services_.ads) services_.ads->poll(services_);
 
     ui_.process(scene, services_.input);
 
-    if (physics_) physics_->simulate(*this);
+    if (physics_) physics_->simulate(services_);
 
     // Start hooks, in creation order; a start hook may instantiate more objects, whose starts run
     // here too.
@@ -60,7 +60,8 @@ void Engine::frame(float realSeconds) {
     scene.flushDestroyed();
 
     advanceEffects();
-    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.drawn});
+    if (presenter_) presenter_->present({scene, services_.time, services_.quality, services_.haptics, services_.input});
+    services_.haptics.presented();
     if (services_.settings) services_.settings->commit();
 }
 

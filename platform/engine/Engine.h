@@ -2,36 +2,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Backend.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/PhysicsSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Ui.h"
 
 namespace bk {
-
-class Engine;
-
-/// Runs the physics phase of a frame: zero or more fixed steps, each followed by its hooks.
-class PhysicsSystem {
-public:
-    virtual ~PhysicsSystem() = default;
-    virtual void simulate(Engine& engine) = 0;
-};
-
-/// What a backend draws and plays at the end of a frame: the scene, the clock and the quality
-/// level, to read and never to change; it tells what it drew in `drawn`.
-struct FrameView {
-    const Scene& scene;
-    const Time& time;
-    const QualitySettings& quality;
-    RenderStats& drawn;
-};
-
-/// Draws the scene and the UI and plays the audio (a backend). Headless runs have none.
-class Presenter {
-public:
-    virtual ~Presenter() = default;
-    virtual void present(const FrameView& frame) = 0;
-};
 
 /// One game world: services, the scene, and the frame that drives them.
 class Engine {
@@ -43,6 +21,8 @@ public:
     Scene& scene() { return *scene_; }
     Time& time() { return services_.time; }
     Input& input() { return services_.input; }
+    /// The feed into input(), for the scripted runs and tests that drive this engine.
+    InputFeed inputFeed() { return InputFeed(services_.input); }
     Log& log() { return services_.log; }
 
     void setPhysics(std::unique_ptr<PhysicsSystem> p) { physics_ = std::move(p); }
@@ -65,5 +45,13 @@ private:
     Presenter* presenter_ = nullptr;
     UiSystem ui_;
 };
+
+/// Makes the world the engine's physics phase and the one behaviours reach.
+inline PhysicsWorld& installPhysics(Engine& e, std::unique_ptr<PhysicsWorld> w) {
+    PhysicsWorld& ref = *w;
+    e.services().physics = &ref;
+    e.setPhysics(std::move(w));
+    return ref;
+}
 
 }  // namespace bk

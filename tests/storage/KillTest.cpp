@@ -1,0 +1,125 @@
+// A game killed at any moment of its start (while it recovers a damaged settings file) or of a
+// save loses nothing: the next start reads every value the killed one could read or had saved,
+// the damaged text is kept under a name of its own, and no temporary file is left behind.
+// BOWKEEP_KILLS sets how many kills (a short run by default; `make kill-test` makes hundreds).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/storage/FileSettings.h"
+
+namespace bk {
+namespace {
+
+namespace fs = std::filesystem;
+
+int kills() {
+    const char* s = std::getenv("BOWKEEP_KILLS");
+    const int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : 60;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+constexpr int kCoins = 2147483000;
+constexpr int kSaves = 20;
+// Readable values beside one that is not: the file is damaged, and these must survive.
+constexpr const char* kDamaged =
+    "{\"coins\": 2147483000, \"highScore\": 321, \"bowDefault\": 2, \"bow2\": 1, \"volume\": 0.33, \"bow1\": \"owned\"}";
+
+/// The killed game: it starts on the damaged file, then saves a few more coins one by one.
+[[noreturn]] void game(const std::string& path) {
+    Log log;
+    FileSettings s(path, log);
+    for (int i = 1; i <= kSaves; ++i) {
+        s.setInt("coins", kCoins + i);
+        s.commit();
+    }
+    _exit(0);
+}
+
+/// Microseconds from start to exit of a game that is not killed.
+long long timeOneGame(const std::string& path) {
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) game(path);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
+TEST(KillTest, AGameKilledAtAnyMomentOfARecoveryLosesNothing) {
+    std::string tmpl = (fs::temp_directory_path() / "bowkeep-kill-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    const std::string path = (dir / "settings.json").string();
+    auto fresh = [&] {
+        for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        std::ofstream(path, std::ios::binary) << kDamaged;
+    };
+
+    // Kills land from the fork to a little after a whole game's run, so every step is hit.
+    long long longest = 0;
+    for (int i = 0; i < 3; ++i) {
+        fresh();
+        longest = std::max(longest, timeOneGame(path));
+    }
+    std::mt19937 rng(20270104);
+    std::uniform_int_distribution<long long> delay(0, longest + longest / 4);
+
+    const int n = kills();
+    int beforeAnySave = 0, exited = 0;
+    for (int k = 0; k < n; ++k) {
+        fresh();
+        const long long wait = delay(rng);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) game(path);
+        usleep(static_cast<useconds_t>(wait));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) ++exited;
+
+        Log log;
+        FileSettings next(path, log);
+        SCOPED_TRACE("kill " + std::to_string(k) + " after " + std::to_string(wait) + " us");
+        const int coins = next.getInt("coins");
+        ASSERT_GE(coins, kCoins) << "the coins were lost";
+        ASSERT_LE(coins, kCoins + kSaves);
+        if (coins == kCoins) ++beforeAnySave;
+        ASSERT_EQ(next.getInt("highScore"), 321);
+        ASSERT_EQ(next.getInt("bowDefault"), 2);
+        ASSERT_EQ(next.getInt("bow2"), 1);
+        ASSERT_EQ(next.getFloat("volume"), 0.33f);
+
+        // The damaged text is kept whole under a name of its own; nothing half-written is left.
+        bool kept = false;
+        for (auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " is left behind";
+            if (name.rfind("settings.json.damaged", 0) == 0 && readFile(e.path()) == kDamaged) kept = true;
+        }
+        ASSERT_TRUE(kept) << "the damaged text is gone";
+    }
+    std::printf("%d kills: %d before the first save, %d after the game had finished\n", n, beforeAnySave, exited);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace bk
