@@ -77,6 +77,8 @@ private:
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
     FrameTimes times_;   ///< for the stats overlay (F3)
+    Uint64 lastStep_ = 0;
+    double lastWorkMs_ = 0;
     std::future<void> built_;   ///< the scene's build; last, so that it has ended before the rest goes
 };
 
@@ -126,8 +128,6 @@ int DesktopApp::runLoop() {
         last = now;
         if (frame == 0) seconds = 1.0f / 60.0f;
         step(seconds, *presenter_);
-        times_.add(seconds * 1000.0, static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / freq);
-        renderer_.setFrameTimes(times_.fps(), times_.workMs());
         if (options_.frames > 0 && frame + 1 >= options_.frames) {
             if (!options_.screenshot.empty() && !writeScreenshot(renderer_, drawW_, drawH_, options_.screenshot, port_.log()))
                 status = 1;
@@ -139,6 +139,12 @@ int DesktopApp::runLoop() {
 }
 
 void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
+    // The stats overlay's figures: the real time since the last frame began, and this frame's work.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (lastStep_) times_.add(static_cast<double>(start - lastStep_) * 1000.0 / freq, lastWorkMs_);
+    renderer_.setFrameTimes(times_.fps(), times_.workMs());
+    lastStep_ = start;
     pollEvents();
     updateSizes();
     presenter.setSize(drawW_, drawH_);
@@ -146,6 +152,7 @@ void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
     if (options_.script.empty() && !options_.autoplay) updateGyro(seconds);
     port_.frame(seconds);
     port_.setDrawn(renderer_.lastFrame());
+    lastWorkMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
     // The game aims by dragging: the mouse is a finger then, never captured.
     if (!port_.view().input.cursor().captureForAiming) setRelative(false);
 }

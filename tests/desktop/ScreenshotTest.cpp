@@ -192,7 +192,7 @@ TEST(ScreenshotTest, TheRendererCountsItsDrawsAndTheOverlayShowsThem) {
     EXPECT_LE(draws, 200);
     EXPECT_GT(triangles, 20000);   // the land, the scenery and the castle at least
 
-    // With --stats the overlay's dark box is in the top left corner, and only there.
+    // With --stats the overlay's dark box is at the left edge half way down, and only there.
     const std::string statsScript = tempFile("stats2.txt");
     std::ofstream(statsScript) << "frames 3\nscreenshot \"" << shots[1] << "\"\n";
     if (!runInWindow(statsScript, "--quality 5 --stats", "/dev/null")) GTEST_SKIP() << "no GL window the second time";
@@ -202,7 +202,7 @@ TEST(ScreenshotTest, TheRendererCountsItsDrawsAndTheOverlayShowsThem) {
         px[i] = stbi_load(shots[i].c_str(), &w, &h, &ch, 3);
         ASSERT_TRUE(px[i]) << "no screenshot at " << shots[i];
     }
-    EXPECT_GT(differing(px[0], px[1], w, h, 0.02f, 0.03f, 0.3f, 0.15f), 1000);
+    EXPECT_GT(differing(px[0], px[1], w, h, 0.02f, 0.45f, 0.25f, 0.55f), 1000);
     EXPECT_EQ(differing(px[0], px[1], w, h, 0.5f, 0.3f, 1.0f, 1.0f), 0);
     for (unsigned char* p : px) stbi_image_free(p);
 }

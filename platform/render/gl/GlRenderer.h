@@ -34,7 +34,7 @@ public:
 
     /// The draws and triangles of the last frame rendered (the stats overlay's own left out).
     const RenderStats& lastFrame() const { return drawn_; }
-    /// Shows or hides the stats overlay in the top left corner.
+    /// Shows or hides the stats overlay at the left edge.
     void showStats(bool on) { statsShown_ = on; }
     bool statsShown() const { return statsShown_; }
     /// Frames per second and the milliseconds of work in a frame, as the backend measured them,

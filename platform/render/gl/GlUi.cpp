@@ -117,9 +117,11 @@ void GlUiRenderer::drawOverlay(const std::vector<std::string>& lines, int w, int
     const float pad = size * 0.4f;
     float width = 0;
     for (const std::string& l : lines) width = std::max(width, body_.lineWidth(l, size));
+    // At the left edge, half way down: the corners hold the game's own counters and buttons.
+    const float boxH = lineH * static_cast<float>(lines.size()) + 2 * pad, top = std::round((screenH_ - boxH) / 2);
     std::vector<GlFont::Quad> quads;
     for (size_t i = 0; i < lines.size(); ++i)
-        body_.layoutLine(lines[i], 2 * pad, 2 * pad + lineH * static_cast<float>(i) + lineH / 2 + body_.ascent() * size / 2, size, quads);
+        body_.layoutLine(lines[i], 2 * pad, top + pad + lineH * static_cast<float>(i) + lineH / 2 + body_.ascent() * size / 2, size, quads);
     std::vector<float> v;
     for (const auto& q : quads)
         v.insert(v.end(), {q.x0, q.y0, q.u0, q.v0, q.x1, q.y0, q.u1, q.v0, q.x1, q.y1, q.u1, q.v1,
@@ -133,7 +135,7 @@ void GlUiRenderer::drawOverlay(const std::vector<std::string>& lines, int w, int
     gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
     gl.Uniform1i(program_.loc("uTex"), 0);
     gl.ActiveTexture(GL_TEXTURE0);
-    rect({pad, pad, width + 2 * pad, lineH * static_cast<float>(lines.size()) + 2 * pad}, {0, 0, 0, 0.6f}, pad);
+    rect({pad, top, width + 2 * pad, boxH}, {0, 0, 0, 0.6f}, pad);
     if (!v.empty()) drawLetters(v, body_.texture(), {1, 1, 0.85f, 1}, 0, 0, 0);
     gl.Disable(GL_BLEND);
 }
