@@ -81,9 +81,15 @@ serve-web-https: web
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 	cd tests/web && npm ci --no-audit --no-fund
 
-# The browser test drives build/web in headless Chromium and compares with the desktop program.
+# The browser test drives build/web in headless Chromium and compares with the desktop program;
+# the drag test plays a round aiming by dragging on a phone whose sensors stay silent; the Firefox
+# test drives the page in Firefox ESR on a virtual X server (WebGL 2 through Mesa).
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
+	node tests/web/drag-test.mjs $(WEB) build/web-test
+	node tests/web/credits-test.mjs $(WEB) build/web-test
+	if command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1024x24" node tests/web/firefox-test.mjs $(WEB) build/web-test; \
+	else node tests/web/firefox-test.mjs $(WEB) build/web-test; fi
 
 # The benchmarks are not part of `make build` (nor of the tests); this builds and runs each one,
 # the drawn frame's in a virtual X server.
@@ -94,8 +100,10 @@ bench: setup $(RELEASE)/build.ninja
 
 # The list cmake writes of what it installed is not kept: `sudo make install` would leave it
 # owned by root in the build folder, where later installs (the install test) must write it.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+# The installed game is stripped of its debugging information, as the package's is.
+install: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
 	rm -f $(RELEASE)/install_manifest.txt
 
 # Removes what `make install` put below PREFIX (give the same PREFIX and DESTDIR).
@@ -105,7 +113,8 @@ uninstall:
 	  "$(DESTDIR)$(PREFIX)/share/man/man6/bowkeep.6.gz" \
 	  "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/bowkeep.png "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/scalable/apps/bowkeep.svg
 
-deb: build
+deb: setup $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target bowkeep bowkeep_manual bk_copyright
 	cd $(RELEASE) && cpack
 
 # The bot plays 300 game minutes in the release build (1/30 s frames): the objects at round starts
@@ -121,10 +130,12 @@ soak-asan: asan
 	BOWKEEP_SOAK_MINUTES=60 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN)/tests/test_rounds --gtest_filter='Soak.*'
 
-# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves,
-# 600 times, must lose nothing; `make test` kills it 60 times.
+# A game killed with SIGKILL at random moments while it recovers a damaged settings file and saves
+# must lose nothing: 600 kills of the settings store in a process of its own and 600 of the program;
+# `make test` makes 60 and 30.
 kill-test: build
 	BOWKEEP_KILLS=600 $(RELEASE)/tests/test_storage --gtest_filter='KillTest.*'
+	BOWKEEP_KILLS=600 BOWKEEP_ASSETS=$(CURDIR)/assets $(RELEASE)/tests/test_script --gtest_filter='KillTest.*'
 
 clean:
 	rm -rf build

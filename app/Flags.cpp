@@ -29,7 +29,8 @@ constexpr const char* kUsage =
     "\n"
     "options:\n"
     "  --fullscreen          run in a full-screen window\n"
-    "  --window WxH          window size in pixels (default 1280x720)\n"
+    "  --window WxH          window size in pixels (default 1280x720); with --headless,\n"
+    "                        the screen size the UI is laid out for (default 720x1280)\n"
     "  --frames N            run N frames, then exit\n"
     "  --screenshot FILE     with --frames: write the last frame to FILE (PNG) before exiting\n"
     "  --headless            run without a window or sound (needs --script or --frames)\n"
@@ -121,6 +122,7 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
                 return bad("--window wants WIDTHxHEIGHT in pixels (at least 160x120), not '" + value + "'");
             o.width = w;
             o.height = h;
+            o.windowGiven = true;
         } else if (arg == "--frames") {
             if (!takesValue("N")) return bad("--frames needs a number of frames");
             if (!wholeNumber(value, o.frames) || o.frames < 1)

@@ -106,10 +106,12 @@ void RoundFrame(benchmark::State& state) {
     Upgrades* money = Camera::main(scene)->gameObject().getComponent<Upgrades>();
     w.seconds(3);   // grown in, the bot shooting
     int frame = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         if (++frame % 20 == 0) money->increaseMoney(1);   // three floating texts a second
         w.frame();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     int live = 0;
     for (GameObject* e : scene.findGameObjectsWithTag("Enemy")) live += e->getComponent<Navigate>() != nullptr;
     state.counters["live_enemies"] = live;

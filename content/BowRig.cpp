@@ -243,7 +243,8 @@ void buildAimingAndBows(Engine& engine, CastleRefs& refs) {
     // Seen only on a device without a gyroscope: GyroCheck removes it where there is one, and
     // says there how to aim.
     GameObject& notice = scene.createObject("NoGyroscope", &canvas);
-    notice.addComponent<RectTransform>().place({0.5f, 1}, {900, 220}, {0, -190});
+    // Below the tower bar, clear of the pause button and the counters.
+    notice.addComponent<RectTransform>().place({0.5f, 1}, {900, 180}, {0, -200}).inPortrait({0.5f, 1}, {900, 200}, {0, -290});
     auto& panel = notice.addComponent<Image>();
     panel.color = {0.1f, 0.05f, 0.04f, 0.8f};
     panel.cornerRadius = 20;

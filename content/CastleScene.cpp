@@ -1,6 +1,7 @@
 #include "content/CastleScene.h"
 
 #include "content/AttackMarkersHud.h"
+#include "content/CoachingHud.h"
 #include "content/FlowScreens.h"
 #include "content/QualitySelector.h"
 #include "content/Scenery.h"
@@ -20,6 +21,7 @@ void buildCastleScene(Engine& engine, const SceneOptions& options) {
     buildScenery(engine, refs);
     buildQualitySelector(engine, refs);
     buildAttackMarkers(engine.scene(), refs);
+    buildCoaching(engine.scene(), refs);
     buildGameFlow(engine, refs);
     if (options.autoplay) buildAutoPlayer(engine, refs);
 }

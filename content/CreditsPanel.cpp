@@ -54,11 +54,11 @@ GameObject& buildCreditsPanel(Scene& scene, GameObject& options) {
 
     Text& title = menu::text(scene, "Title", panel, "Credits", 96, {0.5f, 1}, {800, 130}, {0, -30}, FontFace::Title);
     title.color = menu::kGold;
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 40},
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 140}, {0, 30},
                  menu::call(credits, &Credits::ExitCredits), 66);
 
     // The list fills the panel between the title (30 to 160 below its top) and the back button
-    // (40 to 160 above its bottom).
+    // (30 to 170 above its bottom).
     constexpr float kTop = 175, kBottom = 180;
     GameObject& area = scene.createObject("List", &panel);
     auto& areaRect = area.addComponent<RectTransform>().stretch();

@@ -306,6 +306,7 @@ Template fireBallTemplate() {
                 shot.debries = impact("FireBallBlast", "fire", Color{1, 0.55f, 0.15f, 1}, 3);
                 shot.SoundPlayer = soundPlayerTemplate();
                 shot.hitSound = soundClip("fireball", g.scene().services().log);
+                shot.fireBall = true;
             }};
 }
 

@@ -133,7 +133,8 @@ void buildTowerHealth(Scene& scene, CastleRefs& refs) {
     refs.tower->addComponent<GameOver>();   // watches the health; wired with the game-over view
     if (!refs.canvas) return;
     GameObject& frame = scene.createObject("TowerHealth", refs.canvas.get());
-    frame.addComponent<RectTransform>().place({0.5f, 1}, {640, 44}, {0, -150});
+    // Below the counters; upright, below the pause button too.
+    frame.addComponent<RectTransform>().place({0.5f, 1}, {640, 44}, {0, -130}).inPortrait({0.5f, 1}, {800, 44}, {0, -210});
     addImage(frame, {0.08f, 0.06f, 0.05f, 0.75f}).cornerRadius = 8;
     GameObject& bar = scene.createObject("TowerHealthBar", &frame);
     auto& rt = bar.addComponent<RectTransform>();
@@ -167,19 +168,22 @@ void buildMusicAndOptions(Scene& scene, Log& log, CastleRefs& refs, const SceneO
 
     if (!refs.canvas) return;
     GameObject& panel = scene.createObject("OptionsPanel", refs.canvas.get());
-    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {860, 860});
+    // Entries from the top down: the title, the music volume, the graphics quality; the toggles,
+    // the back button and the panel's size are set with the rest of the panel (MenuPanels.cpp).
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {900, 860});
     addImage(panel, {0.12f, 0.09f, 0.07f, 0.92f}).cornerRadius = 24;
     GameObject& title = scene.createObject("Title", &panel);
-    title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -40});   // clear of the volume label below
+    title.addComponent<RectTransform>().place({0.5f, 1}, {800, 120}, {0, -30});   // clear of the volume label below
     auto& tt = title.addComponent<Text>();
     tt.text = "Options";
     tt.font = FontFace::Title;
     tt.fontSize = 84;
     GameObject& label = scene.createObject("VolumeLabel", &panel);
-    label.addComponent<RectTransform>().place({0.5f, 0.5f}, {760, 80}, {0, 220});
+    label.addComponent<RectTransform>().place({0.5f, 1}, {760, 70}, {-420, -190}).inPortrait({0.5f, 1}, {760, 70}, {0, -170});
     label.addComponent<Text>().text = "Music volume";
     GameObject& slider = scene.createObject("VolumeSlider", &panel);
-    slider.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 70}, {0, 120});
+    // Tall enough for a fingertip on a phone.
+    slider.addComponent<RectTransform>().place({0.5f, 1}, {700, 120}, {-420, -270}).inPortrait({0.5f, 1}, {700, 140}, {0, -250});
     auto& sl = slider.addComponent<Slider>();
     slider.addComponent<SetVolumeSliderPos>();
     Ref<MusicPlayer> player(&mp);

@@ -87,12 +87,19 @@ void wireGameFlow(CastleRefs& refs, FlowRefs& flow) {
     for (GameObject* counter : {flow.startScreen->find("Coins"), flow.storeObj->find("Coins"), flow.wheelCoins.get()})
         counter->addComponent<CoinsDisplay>();
     flow.startScreen->find("HighScore")->addComponent<HighScore>();
-    // The play screen's counters show on the tower only; the menu screens have their own.
+    // The play screen's counters show on the tower only; the menu screens have their own. The
+    // notice that the view cannot be aimed shows with the crosshair, while a round is played: not
+    // over the menus nor over the end-of-round screen.
     if (refs.canvas) {
         auto& hud = refs.canvas->addComponent<ShowWith>();
         hud.follow = refs.aimRig;
         for (const char* name : {"Money", "Coins", "HighScore"})
             if (GameObject* g = refs.canvas->find(name)) hud.objects.push_back(g);
+        if (GameObject* notice = refs.canvas->find("NoGyroscope")) {
+            auto& aiming = refs.canvas->addComponent<ShowWith>();
+            aiming.follow = refs.crosshair;
+            aiming.objects.push_back(notice);
+        }
     }
     refs.menuButtons = {flow.startScreen->find("StartButton"), flow.spinScreen->find("SkipButton"),
                         flow.endScreen->find("MainMenuButton")};

@@ -80,7 +80,7 @@ void buildGameOverView(Engine& engine, CastleRefs& refs) {
     fc.referenceResolution = refs.canvas->getComponent<Canvas>()->referenceResolution;
     fc.sortOrder = 10;
     GameObject& fade = scene.createObject("FadeToBlack", &fadeCanvas);
-    fade.addComponent<RectTransform>().stretch();
+    fade.addComponent<RectTransform>().stretch().fullBleed = true;
     auto& img = fade.addComponent<Image>();
     img.color = Color::clear();
     img.raycastTarget = false;

@@ -24,36 +24,42 @@ constexpr HowToStep kSteps[4] = {
 };
 
 void buildHowToPlay(Scene& scene, FlowRefs& flow) {
-    GameObject& panel = menu::element(scene, "HowToPlay", *flow.screens, {0.5f, 0.5f}, {1040, 1040});
+    // On its side the four steps stand in two columns of two, upright one above the other.
+    GameObject& panel = menu::element(scene, "HowToPlay", *flow.screens, {0.5f, 0.5f}, {1800, 880});
+    panel.getComponent<RectTransform>()->inPortrait({0.5f, 0.5f}, {940, 1560});
     menu::backdrop(panel, menu::kPanel);
     auto& how = panel.addComponent<HowToPlay>();
     how.startScreen = flow.startScreen;
     how.HowToPlayObj = &panel;
-    menu::text(scene, "Title", panel, "How to play", 100, {0.5f, 1}, {900, 130}, {0, -85}, FontFace::Title).color =
+    menu::text(scene, "Title", panel, "How to play", 100, {0.5f, 1}, {900, 130}, {0, -30}, FontFace::Title).color =
         menu::kGold;
     for (int i = 0; i < 4; ++i) {
-        GameObject& row = menu::element(scene, kSteps[i].name, panel, {0.5f, 1}, {960, 150},
-                                        {0, -230.0f - 165.0f * static_cast<float>(i)});
+        GameObject& row = menu::element(scene, kSteps[i].name, panel, {0.5f, 1}, {860, 240},
+                                        {i % 2 == 0 ? -440.0f : 440.0f, i < 2 ? -180.0f : -440.0f});
+        row.getComponent<RectTransform>()->inPortrait({0.5f, 1}, {900, 250}, {0, -190.0f - 270.0f * static_cast<float>(i)});
         menu::backdrop(row, {1, 1, 1, 0.06f}, 18);
         GameObject& picture = menu::element(scene, "Picture", row, {0, 0.5f}, {240, 135}, {10, 0});
         auto& img = picture.addComponent<Image>();
         img.sprite = kSteps[i].picture;
         img.raycastTarget = false;
-        Text& t = menu::text(scene, "Text", row, kSteps[i].line, 42, {0, 0.5f}, {690, 150}, {265, 0});
+        Text& t = menu::text(scene, "Text", row, kSteps[i].line, 42, {1, 0.5f}, {590, 220}, {-10, 0});
         t.align = TextAlign::Left;
     }
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 40},
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 140}, {0, 30},
                  menu::call(how, &HowToPlay::ExitHowToPlay), 66);
     panel.setActive(false);
     if (GameObject* b = flow.startScreen->find("HowToPlayButton"))
         b->getComponent<Button>()->addListener(menu::call(how, &HowToPlay::EnterHowToPlay));
 }
 
-/// A toggle of the options panel: a wooden button with its name on the left and, when it has
-/// one, its state ("On", "Off") on the right. Returns the text that shows the state.
-GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, float y,
+/// A toggle of the options panel, the `row`-th from the top of the toggles: a wooden button with
+/// its name on the left and, when it has one, its state ("On", "Off") on the right. Returns the
+/// text that shows the state.
+GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char* label, bool withState, int row,
                    std::function<void()> onPress) {
-    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 0}, {640, 110}, {0, y}, std::move(onPress));
+    const auto r = static_cast<float>(row);
+    GameObject& b = menu::button(scene, name, panel, "", {0.5f, 1}, {700, 120}, {420, -190 - 150 * r}, std::move(onPress));
+    b.getComponent<RectTransform>()->inPortrait({0.5f, 1}, {700, 140}, {0, -690 - 170 * r});
     GameObject& l = scene.createObject("Label", &b);
     l.addComponent<RectTransform>().stretch(8);
     auto& t = l.addComponent<Text>();
@@ -62,20 +68,19 @@ GameObject& toggle(Scene& scene, GameObject& panel, const char* name, const char
     t.font = FontFace::Title;
     if (!withState) return l;
     t.align = TextAlign::Left;
-    l.getComponent<RectTransform>()->stretch(36);
+    l.getComponent<RectTransform>()->place({0, 0.5f}, {440, 110}, {36, 0});   // clear of the state
     Text& state = menu::text(scene, "State", b, "Off", 56, {1, 0.5f}, {180, 110}, {-36, 0}, FontFace::Title);
     state.align = TextAlign::Right;
     state.color = menu::kGold;
     return state.gameObject();
 }
 
-/// The aim, vibration and reduce-motion toggles, one above the other over the back button.
+/// The aim, vibration and reduce-motion toggles, one above the other.
 void buildToggles(Scene& scene, GameObject& panel, Options& options) {
-    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 460,
-                              menu::call(options, &Options::ToggleAim));
-    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 330,
+    options.aimText = &toggle(scene, panel, "AimToggle", "Aim: Motion", false, 0, menu::call(options, &Options::ToggleAim));
+    options.vibrationText = &toggle(scene, panel, "VibrationToggle", "Vibration", true, 1,
                                     menu::call(options, &Options::ToggleVibration));
-    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 200,
+    options.reduceMotionText = &toggle(scene, panel, "ReduceMotionToggle", "Reduce motion", true, 2,
                                        menu::call(options, &Options::ToggleReduceMotion));
 }
 
@@ -85,32 +90,36 @@ void buildOptions(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     auto& options = panel.addComponent<Options>();
     options.startScreen = flow.startScreen;
     options.optionsObj = &panel;
-    // Taller than the slider needs: below the slider go the graphics quality's label and buttons,
-    // then the three toggles above the back button. What sits round the panel's middle moves up by
-    // half the toggles' height, keeping its place under the title.
-    constexpr float kTogglesHeight = 380;
-    if (auto* rt = panel.getComponent<RectTransform>()) rt->sizeDelta = {860, 940 + kTogglesHeight};
-    for (GameObject* c : panel.children())
-        if (auto* rt = c->getComponent<RectTransform>(); rt && rt->anchorMin == Vector2{0.5f, 0.5f})
-            rt->anchoredPosition.y += kTogglesHeight / 2;
+    // On its side two columns: the volume and the graphics quality on the left, the toggles on
+    // the right; upright one column. The back and credits buttons side by side at the bottom.
+    if (auto* rt = panel.getComponent<RectTransform>()) {
+        rt->sizeDelta = {1700, 860};
+        rt->inPortrait({0.5f, 0.5f}, {900, 1500});
+    }
     buildToggles(scene, panel, options);
-    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 120}, {0, 50},
-                 menu::call(options, &Options::ExitOptions), 66);
+    menu::button(scene, "BackButton", panel, "Back", {0.5f, 0}, {340, 130}, {-190, 30},
+                 menu::call(options, &Options::ExitOptions), 66)
+        .getComponent<RectTransform>()
+        ->inPortrait({0.5f, 0}, {340, 140}, {-190, 30});
     buildCreditsPanel(scene, panel);
+    if (GameObject* credits = panel.find("CreditsButton"))
+        credits->getComponent<RectTransform>()->place({0.5f, 0}, {340, 130}, {190, 30}).inPortrait({0.5f, 0}, {340, 140}, {190, 30});
     if (GameObject* b = flow.startScreen->find("OptionsButton"))
         b->getComponent<Button>()->addListener(menu::call(options, &Options::EnterOptions));
 }
 
 void buildPause(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
     if (!refs.canvas) return;
-    GameObject& controls = menu::element(scene, "PauseControls", *refs.canvas, {0, 1}, {200, 200}, {130, -130});
+    // On its side below the gold counter; upright in the top left corner, beside the counters.
+    GameObject& controls = menu::element(scene, "PauseControls", *refs.canvas, {0, 1}, {200, 200}, {30, -115});
+    controls.getComponent<RectTransform>()->inPortrait({0, 1}, {150, 150}, {30, -30});
     GameObject& button = menu::element(scene, "PauseButton", controls, {0.5f, 0.5f}, {150, 150});
     auto& img = button.addComponent<Image>();
     img.sprite = "pause";
     button.addComponent<Button>().shortcut = "escape";   // Escape on a keyboard
 
     GameObject& panel = menu::element(scene, "PausePanel", *refs.canvas, {0.5f, 0.5f}, {0, 0});
-    panel.getComponent<RectTransform>()->stretch();
+    panel.getComponent<RectTransform>()->stretch().fullBleed = true;
     panel.addComponent<Image>().color = {0, 0, 0, 0.55f};
     auto& catcher = panel.addComponent<Button>();
     catcher.pressedColor = Color::white();
@@ -124,10 +133,10 @@ void buildPause(Scene& scene, CastleRefs& refs, FlowRefs& flow) {
 
     GameObject& box = menu::element(scene, "Box", panel, {0.5f, 0.5f}, {700, 620});
     menu::backdrop(box, menu::kPanel);
-    menu::text(scene, "Title", box, "Paused", 110, {0.5f, 1}, {600, 150}, {0, -110}, FontFace::Title).color = menu::kGold;
-    menu::button(scene, "ResumeButton", box, "Resume", {0.5f, 0.5f}, {460, 140}, {0, -10},
+    menu::text(scene, "Title", box, "Paused", 110, {0.5f, 1}, {600, 150}, {0, -40}, FontFace::Title).color = menu::kGold;
+    menu::button(scene, "ResumeButton", box, "Resume", {0.5f, 0.5f}, {460, 140}, {0, -20},
                  menu::call(pause, &Pause::unpause), 80);
-    menu::button(scene, "QuitButton", box, "Quit the game", {0.5f, 0.5f}, {460, 140}, {0, -190},
+    menu::button(scene, "QuitButton", box, "Quit the game", {0.5f, 0.5f}, {460, 140}, {0, -200},
                  menu::call(pause, &Pause::quit), 64);
     panel.setActive(false);
     controls.setActive(false);   // shown while a round is played

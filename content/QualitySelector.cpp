@@ -5,6 +5,7 @@
 #include "game/settings/Quality.h"
 #include "game/settings/QualityControll.h"
 #include "game/settings/QualityRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/QualitySettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -28,8 +29,8 @@ void buildQualitySelector(Engine& engine, CastleRefs& refs) {
     // watchdog steps a slow machine down without expensive changes, and no level could hold 60
     // frames a second on a software renderer under Ultra's multisampling.
     QualitySettings& level = engine.services().quality;
-    if (Settings* s = engine.services().settings; s && s->hasKey("Quality")) {
-        level.setLevel(qualityLevelOf(s->getInt("Quality")), true);
+    if (Settings* s = engine.services().settings; s && s->hasKey(key::kQuality)) {
+        level.setLevel(qualityLevelOf(s->getInt(key::kQuality)), true);
     } else {
         level.setLevel(kFreshStartExpensiveLevel, true);
         level.setLevel(5, false);
@@ -38,17 +39,19 @@ void buildQualitySelector(Engine& engine, CastleRefs& refs) {
 
     GameObject* panel = refs.options.get();
     if (!panel) return;
-    GameObject& selector = menu::element(scene, "QualitySelector", *panel, {0.5f, 0.5f}, {760, 220}, {0, -100});
-    menu::text(scene, "QualityTitle", selector, "Graphics quality", 48, {0.5f, 0.5f}, {760, 80}, {0, 60});
-    GameObject& row = menu::element(scene, "QualityRow", selector, {0.5f, 0.5f}, {760, 110}, {0, -50});
-    Text& current = menu::text(scene, "CurrentQuality", row, qualityName(5), 60, {0.5f, 0.5f}, {440, 110});
+    // Below the music volume; the buttons greyed at the end of the levels.
+    GameObject& selector = menu::element(scene, "QualitySelector", *panel, {0.5f, 1}, {760, 230}, {-420, -430});
+    selector.getComponent<RectTransform>()->inPortrait({0.5f, 1}, {760, 230}, {0, -420});
+    menu::text(scene, "QualityTitle", selector, "Graphics quality", 48, {0.5f, 1}, {760, 70}, {0, 0});
+    GameObject& row = menu::element(scene, "QualityRow", selector, {0.5f, 0}, {760, 150}, {0, 0});
+    Text& current = menu::text(scene, "CurrentQuality", row, qualityName(5), 60, {0.5f, 0.5f}, {400, 150});
     current.color = menu::kGold;
     auto& quality = selector.addComponent<Quality>();
     quality.CurrentQualityText = &current.gameObject();
-    menu::button(scene, "QualityDownButton", row, "<", {0.5f, 0.5f}, {130, 110}, {-300, 0},
-                 menu::call(quality, &Quality::QualityDown), 72);
-    menu::button(scene, "QualityUpButton", row, ">", {0.5f, 0.5f}, {130, 110}, {300, 0},
-                 menu::call(quality, &Quality::QualityUp), 72);
+    quality.downButton = &menu::button(scene, "QualityDownButton", row, "<", {0.5f, 0.5f}, {150, 150}, {-300, 0},
+                                       menu::call(quality, &Quality::QualityDown), 72);
+    quality.upButton = &menu::button(scene, "QualityUpButton", row, ">", {0.5f, 0.5f}, {150, 150}, {300, 0},
+                                     menu::call(quality, &Quality::QualityUp), 72);
 }
 
 }  // namespace bk

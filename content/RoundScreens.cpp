@@ -14,7 +14,7 @@
 #include "game/rounds/HighScore.h"
 #include "game/rounds/RoundOver.h"
 #include "game/rounds/SpawnController.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -29,7 +29,7 @@ const Color kGreenWood{0.2f, 0.45f, 0.18f, 0.95f};
 /// clear of the counter's edge by more than its sideways drift (up to 30 a second for its second).
 Template floatingTextTemplate() {
     return {"FloatingText", [](GameObject& g) {
-                auto& rt = g.addComponent<RectTransform>().place({1, 0.5f}, {220, 70}, {36, 0});
+                auto& rt = g.addComponent<RectTransform>().place({1, 0.5f}, {170, 70}, {36, 0});
                 rt.pivot = {0, 0.5f};
                 auto& t = g.addComponent<Text>();
                 t.fontSize = 52;
@@ -53,7 +53,7 @@ Text& label(Scene& scene, GameObject& parent, const char* name, const std::strin
 GameObject& button(Scene& scene, GameObject& parent, const char* name, const char* labelName, const std::string& text,
                    Vector2 offset, Color color, Ref<ButonPressAudio> click) {
     GameObject& b = scene.createObject(name, &parent);
-    b.addComponent<RectTransform>().place({0.5f, 0.5f}, {460, 116}, offset);
+    b.addComponent<RectTransform>().place({0.5f, 0.5f}, {400, 130}, offset);
     auto& img = b.addComponent<Image>();
     img.color = color;
     img.cornerRadius = 22;
@@ -86,33 +86,42 @@ const PurchaseSpec kPurchases[7] = {
     {"OilArrowPurchase", "Label", "Oil Arrow: $7", Purchase::OilArrow, &Upgrades::BuyOilArrow},
 };
 
-/// Two columns of four rows below the title; the next-round button takes the last place.
-Vector2 gridPlace(int i) { return {i % 2 == 0 ? -245.0f : 245.0f, 140.0f - 125.0f * static_cast<float>(i / 2)}; }
+/// On its side, three columns of three rows below the title, between the special-arrow buttons
+/// in the bottom corners; the next-round button ends the short last row. Upright, two columns of
+/// four rows. Buttons stand well apart (a finger that misses one must not buy the next).
+Vector2 gridPlace(int i) {
+    if (i < 6) return {-430.0f + 430.0f * static_cast<float>(i % 3), 125.0f - 170.0f * static_cast<float>(i / 3)};
+    return {i == 6 ? -215.0f : 215.0f, -215.0f};
+}
+Vector2 gridPlacePortrait(int i) { return {i % 2 == 0 ? -225.0f : 225.0f, 200.0f - 180.0f * static_cast<float>(i / 2)}; }
 
 void buildCounters(Scene& scene, CastleRefs& refs) {
     GameObject& canvas = *refs.canvas;
-    // A row along the top edge, clear of the tower bar below it, and the high score at the bottom
-    // between the special-arrow buttons.
+    // On its side: gold and coins in the top corners, the high score between them, all above the
+    // tower bar. Upright the top corners are narrow: the pause button takes the left one, gold
+    // and coins stand one above the other beside it and the high score in the right corner.
     GameObject& money = label(scene, canvas, "Money", "Gold: 0", {0, 1}, {420, 64}, {40, -40}, 54, TextAlign::Left).gameObject();
+    money.getComponent<RectTransform>()->inPortrait({0, 1}, {360, 64}, {200, -30});
     money.addComponent<DisplayMoney>().cam = refs.mainCamera;
     refs.moneyCounter = &money;
-    label(scene, canvas, "Coins", "Coins: 0", {1, 1}, {420, 64}, {-40, -40}, 54, TextAlign::Right)
-        .gameObject()
-        .addComponent<CoinsDisplay>();
-    label(scene, canvas, "HighScore", "High Score: Round 0", {0.5f, 0}, {540, 56}, {0, 40}, 44)
-        .gameObject()
-        .addComponent<HighScore>();
+    GameObject& coins = label(scene, canvas, "Coins", "Coins: 0", {1, 1}, {420, 64}, {-40, -40}, 54, TextAlign::Right).gameObject();
+    coins.getComponent<RectTransform>()->inPortrait({0, 1}, {360, 64}, {200, -104});
+    coins.addComponent<CoinsDisplay>();
+    GameObject& high = label(scene, canvas, "HighScore", "High Score: Round 0", {0.5f, 1}, {540, 56}, {0, -44}, 44).gameObject();
+    high.getComponent<RectTransform>()->inPortrait({1, 1}, {360, 56}, {-30, -40});
+    high.addComponent<HighScore>();
 }
 
 GameObject& buildEndOfRoundScreen(Scene& scene, CastleRefs& refs, SpawnController& controller) {
     GameObject& canvas = *refs.canvas;
-    // Below the tower bar in landscape and in the middle in portrait; the counters stay in view.
+    // Below the tower bar and between the special-arrow buttons; the counters stay in view.
     GameObject& panel = scene.createObject("EndOfRound", &canvas);
-    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {1000, 760}, {0, -70});
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {1300, 660}, {0, -85}).inPortrait({0.5f, 0.5f}, {940, 900});
     auto& bg = panel.addComponent<Image>();
     bg.color = {0.12f, 0.09f, 0.07f, 0.9f};
     bg.cornerRadius = 28;
-    Text& title = label(scene, panel, "EndOfRoundText", "End Of Round", {0.5f, 1}, {900, 110}, {0, -70}, 84);
+    Text& title = label(scene, panel, "EndOfRoundText", "End Of Round", {0.5f, 1}, {900, 100}, {0, -20}, 84);
+    title.gameObject().getComponent<RectTransform>()->inPortrait({0.5f, 1}, {860, 120}, {0, -30});
     title.font = FontFace::Title;
 
     Ref<ButonPressAudio> click = refs.buttonClick ? refs.buttonClick->getComponent<ButonPressAudio>() : nullptr;
@@ -120,6 +129,7 @@ GameObject& buildEndOfRoundScreen(Scene& scene, CastleRefs& refs, SpawnControlle
     for (int i = 0; i < 7; ++i) {
         const PurchaseSpec& p = kPurchases[i];
         GameObject& b = button(scene, panel, p.button, p.label, p.text, gridPlace(i), kWood, click);
+        b.getComponent<RectTransform>()->inPortrait({0.5f, 0.5f}, {420, 140}, gridPlacePortrait(i));
         auto buy = p.buy;
         b.getComponent<Button>()->addListener([upgrades, buy] {
             if (upgrades) (upgrades.get()->*buy)();
@@ -130,6 +140,7 @@ GameObject& buildEndOfRoundScreen(Scene& scene, CastleRefs& refs, SpawnControlle
         if (std::string(p.label) != "Label") b.child(0)->addComponent<UpgradeText>().cam = refs.mainCamera;
     }
     GameObject& next = button(scene, panel, "NextRound", "Label", "Next Round", gridPlace(7), kGreenWood, click);
+    next.getComponent<RectTransform>()->inPortrait({0.5f, 0.5f}, {420, 140}, gridPlacePortrait(7));
     Ref<SpawnController> sc = &controller;
     next.getComponent<Button>()->addListener([sc] {
         if (sc) sc->NewRound();

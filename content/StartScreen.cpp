@@ -56,21 +56,35 @@ void buildStartScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     game.crosshair = refs.crosshair;
     game.music = refs.music;
 
-    Text& title = menu::text(scene, "Title", screen, "Bowkeep", 170, {0.5f, 1}, {1000, 220}, {0, -140}, FontFace::Title);
+    // The title and the counters along the top, the start button below the middle and the other
+    // buttons under it: in one row on its side, two rows of two upright.
+    Text& title = menu::text(scene, "Title", screen, "Bowkeep", 170, {0.5f, 1}, {1000, 200}, {0, -30}, FontFace::Title);
     title.color = menu::kGold;
-    menu::text(scene, "Coins", screen, "Coins: 0", 56, {0.5f, 1}, {480, 80}, {-260, -300}).color = menu::kGold;
-    menu::text(scene, "HighScore", screen, "High Score: Round 0", 56, {0.5f, 1}, {520, 80}, {260, -300});
+    title.gameObject().getComponent<RectTransform>()->inPortrait({0.5f, 1}, {940, 200}, {0, -80});
+    Text& coins = menu::text(scene, "Coins", screen, "Coins: 0", 56, {0.5f, 1}, {480, 80}, {-260, -250});
+    coins.color = menu::kGold;
+    coins.gameObject().getComponent<RectTransform>()->inPortrait({0.5f, 1}, {440, 80}, {-230, -300});
+    menu::text(scene, "HighScore", screen, "High Score: Round 0", 56, {0.5f, 1}, {520, 80}, {260, -250})
+        .gameObject()
+        .getComponent<RectTransform>()
+        ->inPortrait({0.5f, 1}, {440, 80}, {230, -300});
 
-    menu::button(scene, "StartButton", screen, "Start", {0.5f, 0.5f}, {560, 150}, {0, -170},
-                 menu::call(game, &StartGame::ButtonPress), 96);
-    // A platform that cannot close the game (a browser page) offers no Quit: the row centres
-    // the three buttons left.
+    menu::button(scene, "StartButton", screen, "Start", {0.5f, 0.5f}, {560, 150}, {0, -150},
+                 menu::call(game, &StartGame::ButtonPress), 96)
+        .getComponent<RectTransform>()
+        ->inPortrait({0.5f, 0.5f}, {560, 160}, {0, -170});
+    // A platform that cannot close the game (a browser page) offers no Quit: the row centres the
+    // three buttons left, and upright the third stands alone under the first two.
     const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
     const char* labels[4] = {"Store", "How to play", "Options", "Quit"};
     const int shown = engine.services().canQuit ? 4 : 3;
-    for (int i = 0; i < shown; ++i)
-        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {220, 150},
-                     {-120.0f * static_cast<float>(shown - 1) + 240.0f * static_cast<float>(i), -385}, nullptr, 50);
+    for (int i = 0; i < shown; ++i) {
+        const float x = i == 2 && shown == 3 ? 0.0f : i % 2 == 0 ? -225.0f : 225.0f;
+        menu::button(scene, row[i], screen, labels[i], {0.5f, 0.5f}, {300, 140},
+                     {-170.0f * static_cast<float>(shown - 1) + 340.0f * static_cast<float>(i), -360}, nullptr, 56)
+            .getComponent<RectTransform>()
+            ->inPortrait({0.5f, 0.5f}, {420, 150}, {x, i < 2 ? -400.0f : -580.0f});
+    }
     if (GameObject* quit = screen.find("QuitButton")) {
         auto& quitter = quit->addComponent<quitButton>();
         quit->getComponent<Button>()->addListener(menu::call(quitter, &quitButton::Quit));

@@ -38,7 +38,7 @@ void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     if (!flow.screens) flow.screens = &menu::canvas(scene, "Screens", 2);
 
     GameObject& storeObj = scene.createObject("Store", flow.screens.get());
-    storeObj.addComponent<RectTransform>().stretch();
+    storeObj.addComponent<RectTransform>().stretch().fullBleed = true;
     menu::backdrop(storeObj, {0.10f, 0.08f, 0.06f, 0.55f}, 0);
     auto& store = storeObj.addComponent<Store>();
     store.StartScreen = flow.startScreen;
@@ -50,34 +50,39 @@ void buildStoreScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     Ref<GameObject>* models[5] = {&store.bowDefault, &store.bow1, &store.bow2, &store.bow3, &store.bowBranch};
     for (int i = 0; i < 5; ++i) *models[i] = flow.startBows[i];
 
-    Text& title = menu::text(scene, "Title", storeObj, "Bow Store", 130, {0.5f, 1}, {900, 180}, {0, -110}, FontFace::Title);
+    Text& title = menu::text(scene, "Title", storeObj, "Bow Store", 130, {0.5f, 1}, {900, 160}, {0, -40}, FontFace::Title);
     title.color = menu::kGold;
     GameObject& coins = scene.createObject("Coins", &storeObj);
-    coins.addComponent<RectTransform>().place({0.5f, 1}, {480, 80}, {0, -230});
+    coins.addComponent<RectTransform>().place({0.5f, 1}, {480, 80}, {0, -215});
     auto& ct = coins.addComponent<Text>();
     ct.text = "Coins: 0";
     ct.fontSize = 60;
     ct.color = menu::kGold;
     store.coins = &coins;
 
-    // The five bows in a row of cards: tapping one buys or equips it.
+    // The five bows on cards below the bow on show, tapping one buys or equips it: in one row on
+    // its side, upright in a row of three over a row of two.
     for (int i = 0; i < 5; ++i) {
-        GameObject& card = menu::element(scene, kEntries[i], storeObj, {0.5f, 0.5f}, {190, 270},
-                                         {-420.0f + 210.0f * static_cast<float>(i), -190});
+        GameObject& card = menu::element(scene, kEntries[i], storeObj, {0.5f, 0.5f}, {260, 280},
+                                         {-600.0f + 300.0f * static_cast<float>(i), -230});
+        card.getComponent<RectTransform>()->inPortrait(
+            {0.5f, 0.5f}, {280, 290}, i < 3 ? Vector2{-320.0f + 320.0f * static_cast<float>(i), -170} : Vector2{i == 3 ? -160.0f : 160.0f, -490});
         auto& img = card.addComponent<Image>();
         img.cornerRadius = 22;
         card.addComponent<Button>().addListener(menu::call(store, &Store::BuyBow, i));
-        GameObject& icon = menu::element(scene, "Icon", card, {0.5f, 1}, {130, 130}, {0, -80});
+        GameObject& icon = menu::element(scene, "Icon", card, {0.5f, 1}, {130, 130}, {0, -24});
         auto& ii = icon.addComponent<Image>();
         ii.sprite = bowIcon(kKinds[i]);
         ii.color = {0.25f, 0.15f, 0.08f, 1};
         ii.raycastTarget = false;
-        Text& label = menu::text(scene, "Label", card, i == 0 ? "Default" : "", 40, {0.5f, 0}, {180, 110}, {0, 14});
+        Text& label = menu::text(scene, "Label", card, i == 0 ? "Default" : "", 40, {0.5f, 0}, {240, 100}, {0, 12});
         auto& own = card.addComponent<OwnCheck>();
         own.childText = &label.gameObject();
     }
-    menu::button(scene, "BackButton", storeObj, "Back", {0.5f, 0}, {360, 130}, {0, 40},
-                 menu::call(store, &Store::ExitStore), 70);
+    // On its side the cards take the bottom edge: the way back goes to the top left corner.
+    menu::button(scene, "BackButton", storeObj, "Back", {0, 1}, {300, 130}, {40, -40}, menu::call(store, &Store::ExitStore), 70)
+        .getComponent<RectTransform>()
+        ->inPortrait({0.5f, 0}, {360, 140}, {0, 40});
 
     // The equipped bow on show above the cards, with a marker bobbing over it.
     GameObject& stage = displayStage(scene, "StoreBowDisplay", *flow.screens, {0, -1000, 0}, kDisplayLayer, 30);

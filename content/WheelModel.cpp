@@ -69,7 +69,7 @@ MeshPtr wheelMesh(float radius) {
         print.quad(n, d * radius + n, d * radius - n, -n, {0.2f, 0.12f, 0.06f});
         const Vector3 up = dirAt(mid), right = Vector3::cross(up, {0, 0, 1}).normalized();
         const Vector3 at = up * (radius * 0.68f);
-        // The prizes are printed by the screen's own upright texts (WheelLabels), the heart here.
+        // The prizes are printed by the screen's own upright texts (WheelView), the heart here.
         if (prize == 0) printHeart(print, at, up, right, radius * 0.28f, {1, 0.92f, 0.92f});
     }
     // The rim and the hub.

@@ -10,7 +10,7 @@
 #include "game/flow/EndCamera.h"
 #include "game/flow/GameOverMainMenu.h"
 #include "game/flow/SkipSpin.h"
-#include "game/flow/WheelLabels.h"
+#include "game/flow/WheelView.h"
 #include "game/flow/WheelRules.h"
 #include "game/flow/spinner.h"
 #include "platform/render/Components.h"
@@ -20,22 +20,25 @@ namespace bk {
 
 namespace {
 
-// The wheel 10 units before its camera (40 degrees of view): a little above the middle of the
-// screen, clear of the title above and of the buttons below.
-constexpr float kWheelRadius = 1.6f, kWheelHeight = 0.2f;
+// The wheel 10 units before its camera (40 degrees of view), at most its own size, fitted (by
+// WheelView) into the space between the title above and the legend and buttons below: canvas
+// units kept clear from the top (more upright, where the coins stand under the title) and from
+// the bottom.
+constexpr float kWheelRadius = 1.6f, kWheelHeight = 0.2f, kWheelDistance = 10, kPointerSize = 0.45f;
+constexpr float kAreaTop = 190, kAreaTopUpright = 280, kAreaBottom = 290;
 
 void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameObject& screen) {
     GameObject& stage = displayStage(scene, "WheelStage", screen, {0, -2000, 0}, kWheelLayer, 40);
     GameObject& wheel = scene.createObject("Wheel", &stage);
-    wheel.transform().setLocalPosition({0, kWheelHeight, 10});
+    wheel.transform().setLocalPosition({0, kWheelHeight, kWheelDistance});
     auto& mr = wheel.addComponent<MeshRenderer>();
     mr.mesh = wheelMesh(kWheelRadius);
     mr.castShadows = false;
     mr.material().unlit = true;
     GameObject& pointer = scene.createObject("Pointer", &stage);
-    pointer.transform().setLocalPosition({0, kWheelHeight + kWheelRadius + 0.1f, 10});
+    pointer.transform().setLocalPosition({0, kWheelHeight + kWheelRadius + 0.1f, kWheelDistance});
     auto& pr = pointer.addComponent<MeshRenderer>();
-    pr.mesh = wheelPointerMesh(0.45f);
+    pr.mesh = wheelPointerMesh(kPointerSize);
     pr.castShadows = false;
     pr.material().unlit = true;
     putOnLayer(stage, kWheelLayer);
@@ -48,13 +51,28 @@ void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameOb
     wheelSpin.audioPlayer = soundPlayerTemplate();
     flow.wheel = &wheel;
 
-    // The prizes, upright over their sectors.
+    // The wheel fits between the title (and the coins under it, upright) and the legend; the
+    // prizes stand upright over their sectors.
+    GameObject& place = scene.createObject("WheelArea", &screen);
+    auto& area = place.addComponent<RectTransform>();
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    area.sizeDelta = {-40, -(kAreaTop + kAreaBottom)};
+    area.anchoredPosition = {0, (kAreaBottom - kAreaTop) / 2};
+    area.portrait = RectTransform::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kAreaBottom - kAreaTopUpright) / 2},
+                                         {-40, -(kAreaTopUpright + kAreaBottom)}};
     GameObject& prizes = scene.createObject("WheelLabels", &screen);
     prizes.addComponent<RectTransform>().stretch();
-    auto& labels = prizes.addComponent<WheelLabels>();
+    auto& labels = prizes.addComponent<WheelView>();
     labels.wheel = &wheel;
+    labels.pointer = &pointer;
     labels.stage = &stage;
+    labels.area = &place;
     labels.radius = kWheelRadius;
+    labels.rim = 1.05f;
+    labels.pointerAt = kWheelRadius + 0.1f;
+    labels.pointerTop = kWheelRadius + 0.1f + 0.7f * kPointerSize - 1.05f * kWheelRadius;
+    labels.distance = kWheelDistance;
     for (int s = 0; s < 8; ++s) {
         const int prize = wheelPrize(45.0f * static_cast<float>(s) + 22.5f);
         if (prize == 0) {
@@ -81,22 +99,25 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
 
     GameObject& screen = scene.createObject("SpinScreen", flow.screens.get());
     screen.addComponent<RectTransform>().stretch();
-    menu::text(scene, "Title", screen, "Spin the wheel!", 110, {0.5f, 1}, {1000, 150}, {0, -95}, FontFace::Title).color =
+    // The title at the top, the coins in the top left corner on its side and under the title upright.
+    menu::text(scene, "Title", screen, "Spin the wheel!", 110, {0.5f, 1}, {900, 150}, {0, -30}, FontFace::Title).color =
         menu::kGold;
     GameObject& coins = scene.createObject("Coins", &screen);
-    coins.addComponent<RectTransform>().place({0, 1}, {420, 80}, {250, -60});
+    coins.addComponent<RectTransform>().place({0, 1}, {420, 80}, {40, -40}).inPortrait({0.5f, 1}, {420, 80}, {0, -190});
     auto& ct = coins.addComponent<Text>();
     ct.text = "Coins: 0";
     ct.fontSize = 60;
     ct.color = menu::kGold;
     buildWheel(scene, log, refs, flow, screen);
-    menu::text(scene, "Legend", screen, "The heart continues the lost round", 44, {0.5f, 0}, {1000, 70}, {0, 205});
+    menu::text(scene, "Legend", screen, "The heart continues the lost round", 44, {0.5f, 0}, {900, 70}, {0, 215});
 
     auto& wheelSpin = *flow.wheel->getComponent<spinner>();
     GameObject& spin = menu::button(scene, "SpinButton", screen, "Spin", {0.5f, 0}, {640, 150}, {-170, 40},
                                     menu::call(wheelSpin, &spinner::spinWheel), 59);
-    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {280, 130}, {330, 50},
+    spin.getComponent<RectTransform>()->inPortrait({0.5f, 0}, {560, 150}, {-170, 40});
+    GameObject& skip = menu::button(scene, "SkipButton", screen, "Skip", {0.5f, 0}, {300, 150}, {330, 40},
                                     menu::call(wheelSpin, &spinner::SkipSpin), 64);
+    skip.getComponent<RectTransform>()->inPortrait({0.5f, 0}, {300, 150}, {300, 40});
     skip.addComponent<SkipSpin>();
     wheelSpin.button = &spin;
     wheelSpin.text = spin.find("Label");
@@ -108,7 +129,7 @@ void buildWheelScreen(Engine& engine, CastleRefs& refs, FlowRefs& flow) {
     // The end screen after the wheel: the last round reached and the way back to the start.
     GameObject& end = scene.createObject("EndScreen", flow.screens.get());
     end.addComponent<RectTransform>().stretch();
-    menu::text(scene, "Title", end, "Game Over", 150, {0.5f, 0.5f}, {1000, 200}, {0, 260}, FontFace::Title).color =
+    menu::text(scene, "Title", end, "Game Over", 150, {0.5f, 0.5f}, {940, 200}, {0, 260}, FontFace::Title).color =
         menu::kGold;
     menu::text(scene, "FinalRound", end, "Final Round: 0", 80, {0.5f, 0.5f}, {900, 120}, {0, 80});
     GameObject& mainMenu = menu::button(scene, "MainMenuButton", end, "Main Menu", {0.5f, 0.5f}, {560, 150}, {0, -150},

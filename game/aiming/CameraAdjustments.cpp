@@ -71,7 +71,7 @@ void CameraAdjustments::update() {
 
     if (shakeTimer > 0) {
         // With reduce motion on the camera keeps still, but the shake's random point is drawn all
-        // the same: the game's random numbers, and so the fight, stay those of the same seed.
+        // the same, so the random numbers the rest of the game draws stay those of its seed.
         const Vector3 offset = random().insideUnitSphere() * (2 * shakeTimer);
         if (!choice::reduceMotion(settings())) t.setPosition(t.position() + offset);
         shakeTimer -= dt;

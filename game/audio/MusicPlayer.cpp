@@ -1,6 +1,7 @@
 #include "game/audio/MusicPlayer.h"
 
 #include "game/audio/MusicRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -15,11 +16,11 @@ void MusicPlayer::Game() { action = 2; }
 
 void MusicPlayer::setVolume() {
     if (!volumeSlider) return;
-    if (auto* s = volumeSlider->getComponent<Slider>()) settings().setFloat("volume", s->value());
+    if (auto* s = volumeSlider->getComponent<Slider>()) settings().setFloat(key::kVolume, s->value());
 }
 
 void MusicPlayer::update() {
-    maxVolume = settings().getFloat("volume");
+    maxVolume = settings().getFloat(key::kVolume);
     if (!MainTheme || !GameMusic || !StoreMusic) return;
     const MusicVolumes v =
         mixMusic({MainTheme->volume, GameMusic->volume, StoreMusic->volume}, action, maxVolume, time().deltaTime());

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/bow/BowStats.h"
 #include "game/bow/DrawRules.h"
 #include "game/bow/Stick.h"
-#include "game/castle/Upgrades.h"
 #include "game/settings/PlayerChoices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
@@ -105,7 +105,8 @@ void Shoot::Release() {
         bowString->play();
     }
     choice::buzz(haptics(), settings(), choice::kReleaseBuzz);
-    Upgrades* upgrades = gameObject().getComponent<Upgrades>();
+    // Upgrades sits on the main camera object, beside Shoot, and keeps the bow's levels.
+    BowStats* upgrades = gameObject().getComponent<BowStats>();
     fireTimer = upgrades ? upgrades->getFireRate() : 0;
 
     // A selection whose stock has run out (reset() keeps the selection) fires a plain arrow and
@@ -151,11 +152,11 @@ void Shoot::showString(bool drawn) {
         const Ref<GameObject>* draw;
         const Ref<GameObject>* loose;
     };
-    const Pair pairs[] = {{"bowDefault", &DrawStringDefault, &LooseStringDefault},
-                          {"bow1", &DrawString, &LooseString},
-                          {"bow2", &DrawStringCrossBow, &LooseStringCrossBow},
-                          {"bow3", &DrawString3, &LooseString3},
-                          {"bowBranch", &DrawStringBranch, &LooseStringBranch}};
+    const Pair pairs[] = {{key::kBowDefault, &DrawStringDefault, &LooseStringDefault},
+                          {key::kBow1, &DrawString, &LooseString},
+                          {key::kBow2, &DrawStringCrossBow, &LooseStringCrossBow},
+                          {key::kBow3, &DrawString3, &LooseString3},
+                          {key::kBowBranch, &DrawStringBranch, &LooseStringBranch}};
     for (const Pair& p : pairs) {
         if (settings().getInt(p.key) != 2) continue;
         setVisible(*p.draw, drawn);

@@ -6,7 +6,6 @@ namespace bk {
 
 class AudioSource;
 class GameObject;
-class Upgrades;
 
 /// On the main camera: turns the player's touches into arrows. Holding touch 0 draws the bow and
 /// narrows the view, lifting it releases an arrow along the view. Keeps the stock of fire and oil

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -10,6 +11,14 @@ namespace bk {
 bool oilBurns(const GameObject& spill) {
     const GameObject* fire = spill.child(0);
     return spill.compareTag("Oil") && fire && fire->activeSelf();
+}
+
+void oil::start() {
+    if (!services().physics) return;
+    GameObject* terrain = scene().findWithTag("Terrain");
+    Collider* ground = terrain ? terrain->getComponent<MeshCollider>() : nullptr;
+    Collider* own = gameObject().getComponent<Collider>();
+    if (ground && own) physics().ignoreCollision(*own, *ground);
 }
 
 void oil::touched(Collider& other) {

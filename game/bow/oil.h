@@ -4,13 +4,15 @@
 namespace bk {
 
 /// On an oil spill: once a burning spill has touched it, it catches fire 0.5 to 2 seconds later
-/// (its first child, the fire, is activated).
+/// (its first child, the fire, is activated). Nothing happens where a spill meets the ground, so
+/// the two are never tested against each other (the ground is a mesh of many triangles).
 class oil final : public Behaviour {
     BK_COMPONENT(oil)
 public:
     void inspect(Inspector& in) override;
 
 private:
+    void start() override;
     void update() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;

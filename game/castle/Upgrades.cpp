@@ -6,7 +6,7 @@
 #include "game/castle/BowRules.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/core/Saturating.h"
 #include "platform/scene/GameObject.h"
 

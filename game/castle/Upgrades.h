@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/bow/BowStats.h"
 #include "game/castle/UpgradeRules.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Template.h"
@@ -13,7 +14,7 @@ class GameObject;
 /// give the bow controller, and the seven purchases of the end-of-round screen. A purchase the
 /// money does not cover does nothing at all; one it covers takes the price, shows it in red beside
 /// the money counter and carries out its effect.
-class Upgrades final : public Behaviour {
+class Upgrades final : public Behaviour, public BowStats {
     BK_COMPONENT(Upgrades)
 public:
     std::vector<Ref<GameObject>> walls;   ///< the wall sections, each carrying WallHealth (scene)
@@ -50,9 +51,9 @@ public:
     int priceOf(Purchase p) const;
 
     /// Impulse of an uncharged arrow: 8 × Strength + 60 (68 at level 1).
-    float getStrength();
+    float getStrength() override;
     /// Reload time in seconds after a release: 3 / (FireRate + 3) (0.75 at level 1).
-    float getFireRate();
+    float getFireRate() override;
     /// The strength level, for the price labels.
     int getStrengthStat();
     /// The fire-rate level, for the price labels.

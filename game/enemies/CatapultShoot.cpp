@@ -32,7 +32,7 @@ void CatapultShoot::arrive() {
         if (auto* h = wall->getComponent<WallHealth>()) h->Damage(shotDamage(true, false));
     } else {
         if (tower)
-            if (auto* h = tower->getComponent<CastleHealth>()) h->Damage(shotDamage(false, gameObject().name() == "FireBall(Clone)"));
+            if (auto* h = tower->getComponent<CastleHealth>()) h->Damage(shotDamage(false, fireBall));
         height = 10;
     }
     Transform& tr = transform();
@@ -47,6 +47,7 @@ void CatapultShoot::arrive() {
 }
 
 void CatapultShoot::inspect(Inspector& in) {
+    in.field("fireBall", fireBall);
     in.field("t", t);
     in.field("wall", wall);
     in.field("tower", tower);

@@ -17,6 +17,7 @@ public:
     Template debries;       ///< impact effect (set in the template)
     Template SoundPlayer;   ///< one-shot sound object carrying a SoundPlayer (set in the template)
     ClipPtr hitSound;       ///< impact sound (set in the template)
+    bool fireBall = false;  ///< the dragon's fireball, which hurts the tower more than a stone (set in the template)
 
     /// A shot at the tower, landing at this point. Called right after instantiating.
     void target(Vector3 point);

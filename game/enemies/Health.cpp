@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyRules.h"
 #include "game/enemies/Fire.h"
 #include "game/enemies/Navigate.h"
+#include "game/enemies/shield.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
@@ -68,7 +69,7 @@ void Health::update() {
 }
 
 void Health::onCollisionEnter(const Collision& c) {
-    if (gameObject().name() == "Shield" || !c.gameObject) return;
+    if (gameObject().getComponent<shield>() || !c.gameObject) return;   // the shield takes no wounds
     GameObject& other = *c.gameObject;
     if (other.compareTag("Arrow") && health > 0) {
         // The outline turns black 0.15 s after the first hit of a series: the timer is not restarted.

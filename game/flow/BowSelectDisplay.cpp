@@ -1,5 +1,6 @@
 #include "game/flow/BowSelectDisplay.h"
 
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 
@@ -13,11 +14,11 @@ void BowSelectDisplay::showOnly(const Ref<GameObject>& shown) {
 void BowSelectDisplay::update() {
     const Settings& s = settings();
     // Each step that applies wins over the ones before it.
-    if (s.getInt("bowDefault") == 2) showOnly(BowDefault);
-    if (s.getInt("bowBranch") == 2) showOnly(BowBranch);
-    if (s.getInt("bow1") == 2) showOnly(Bow1);
-    else if (s.getInt("bow2") == 2) showOnly(Bow2);
-    else if (s.getInt("bow3") == 2) showOnly(Bow3);
+    if (s.getInt(key::kBowDefault) == 2) showOnly(BowDefault);
+    if (s.getInt(key::kBowBranch) == 2) showOnly(BowBranch);
+    if (s.getInt(key::kBow1) == 2) showOnly(Bow1);
+    else if (s.getInt(key::kBow2) == 2) showOnly(Bow2);
+    else if (s.getInt(key::kBow3) == 2) showOnly(Bow3);
 }
 
 }  // namespace bk

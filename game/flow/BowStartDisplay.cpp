@@ -1,5 +1,6 @@
 #include "game/flow/BowStartDisplay.h"
 
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 
@@ -7,13 +8,13 @@ namespace bk {
 
 void BowStartDisplay::start() {
     Settings& s = settings();
-    if (s.getInt("bowDefault") == 0) {
-        s.setInt("bowDefault", 2);
+    if (s.getInt(key::kBowDefault) == 0) {
+        s.setInt(key::kBowDefault, 2);
         if (BowDefault) BowDefault->setActive(true);
-        s.setFloat("volume", 0.33f);
+        s.setFloat(key::kVolume, 0.33f);
     }
     const std::pair<const char*, Ref<GameObject>*> order[] = {
-        {"bowDefault", &BowDefault}, {"bowBranch", &BowBranch}, {"bow1", &Bow1}, {"bow2", &Bow2}, {"bow3", &Bow3}};
+        {key::kBowDefault, &BowDefault}, {key::kBowBranch, &BowBranch}, {key::kBow1, &Bow1}, {key::kBow2, &Bow2}, {key::kBow3, &Bow3}};
     for (const auto& [key, model] : order) {
         if (s.getInt(key) != 2) continue;
         if (*model) (*model)->setActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/StoreRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -10,9 +11,14 @@
 namespace bk {
 
 namespace {
+// Each look its own: the bow in use green, one owned pale, one for sale that the coins buy warm
+// gold, one too dear for them a dim slate with a dimmed label.
 constexpr Color kOwned = Color::rgb8(255, 255, 255, 225);
 constexpr Color kEquipped = Color::rgb8(100, 255, 100, 225);
-constexpr Color kNotOwned = Color::rgb8(255, 0, 0, 225);
+constexpr Color kAffordable = Color::rgb8(255, 196, 64, 235);
+constexpr Color kTooDear = Color::rgb8(96, 100, 112, 200);
+constexpr Color kLabel = Color::rgb8(255, 255, 255, 255);
+constexpr Color kDimLabel = Color::rgb8(228, 228, 236, 215);
 }  // namespace
 
 void OwnCheck::update() {
@@ -23,22 +29,18 @@ void OwnCheck::update() {
     if (choice < 0) return;
     const BowEntry& bow = *bowEntry(choice);
     const int state = settings().getInt(bow.key);
-    Image* image = gameObject().getComponent<Image>();
-    auto colour = [&](Color c) {
-        if (image) image->color = c;
-    };
-    if (choice == 0) {
-        colour(state == 1 ? kOwned : kEquipped);
-        return;
-    }
+    const BowLook look = bowLook(bow, state, settings().getInt(key::kCoins));
+    if (Image* image = gameObject().getComponent<Image>())
+        image->color = look == BowLook::Equipped ? kEquipped
+                     : look == BowLook::Owned    ? kOwned
+                     : look == BowLook::Affordable ? kAffordable
+                                                   : kTooDear;
+    // The default bow's label is its own and never changes.
+    if (choice == 0) return;
     Text* label = childText ? childText->getComponent<Text>() : nullptr;
-    if (state != 0) {
-        if (label) label->text = bow.name;
-        colour(state == 1 ? kOwned : kEquipped);
-    } else {
-        colour(kNotOwned);
-        if (label) label->text = notOwnedLabel(bow);
-    }
+    if (!label) return;
+    label->text = state != 0 ? std::string(bow.name) : notOwnedLabel(bow);
+    label->color = look == BowLook::TooDear ? kDimLabel : kLabel;
 }
 
 void OwnCheck::inspect(Inspector& in) { in.field("childText", childText); }

@@ -2,7 +2,8 @@
 
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/StoreRules.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
@@ -42,8 +43,8 @@ void Store::BuyBow(int choice) {
         setActive(bowDefault, true);
     } else {
         const int state = s.getInt(bow->key);
-        if (state == 0 && s.getInt("coins") >= bow->price) {
-            s.setInt("coins", s.getInt("coins") - bow->price);
+        if (state == 0 && s.getInt(key::kCoins) >= bow->price) {
+            s.setInt(key::kCoins, s.getInt(key::kCoins) - bow->price);
             showFloatingText(UITextEffect, coins.get(), purchaseText(*bow), kCostColor);
             if (soundPlayer.valid())
                 if (GameObject* p = scene().instantiate(soundPlayer, &gameObject()))
@@ -54,7 +55,7 @@ void Store::BuyBow(int choice) {
         s.setInt(bow->key, 2);
         setActive(*others[choice - 1].second, true);
         setActive(bowDefault, false);
-        s.setInt("bowDefault", 1);
+        s.setInt(key::kBowDefault, 1);
     }
     for (const auto& [other, model] : others) {
         if (other == choice) continue;

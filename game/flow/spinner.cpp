@@ -5,7 +5,8 @@
 #include "game/flow/GameOver.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/WheelRules.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/scene/Scene.h"
@@ -93,7 +94,7 @@ void spinner::payPrize() {
         }
         return;
     }
-    settings().setInt("coins", addSat(settings().getInt("coins"), prize));
+    settings().setInt(key::kCoins, addSat(settings().getInt(key::kCoins), prize));
     showFloatingText(UITextEffect, coins.get(), "+" + std::to_string(prize), kGainColor);
     playSound(coinsNoise);
 }

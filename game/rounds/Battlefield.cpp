@@ -1,5 +1,6 @@
 #include "game/rounds/Battlefield.h"
 
+#include "game/enemies/ShieldKnightGetWall.h"
 #include "platform/scene/Scene.h"
 
 namespace bk {
@@ -7,7 +8,8 @@ namespace bk {
 void destroyEnemies(Scene& scene) {
     for (GameObject* e : scene.findGameObjectsWithTag("Enemy")) {
         GameObject* whole = e->parent();
-        scene.destroy(whole && whole->name() == "ShieldKnightWhole(Clone)" ? whole : e);
+        // A shield knight goes with its whole instance (the one that hands it its wall), shield included.
+        scene.destroy(whole && whole->getComponent<ShieldKnightGetWall>() ? whole : e);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/rounds/RoundRules.h"
 #include "game/rounds/SpawnController.h"
 #include "game/rounds/Switches.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/core/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -44,14 +45,14 @@ void RoundOver::endRound() {
     clearBattlefield(scene());
 
     Settings& s = settings();
-    if (controller) s.setInt("coins", addSat(s.getInt("coins"), roundCoins(controller->getDifficulty())));
+    if (controller) s.setInt(key::kCoins, addSat(s.getInt(key::kCoins), roundCoins(controller->getDifficulty())));
     if (Music)
         if (auto* mp = Music->getComponent<MusicPlayer>()) mp->Store();
     setActive(EndOfRoundUI, true);
     if (auto* shoot = gameObject().getComponent<Shoot>()) shoot->setEnabled(false);
     if (auto* u = gameObject().getComponent<Upgrades>()) u->increaseMoney(roundMoney(R));
     const int finished = subSat(R, 1);
-    if (s.getInt("highScore") < finished) s.setInt("highScore", finished);
+    if (s.getInt(key::kHighScore) < finished) s.setInt(key::kHighScore, finished);
     if (EndOfRoundText)
         if (auto* t = EndOfRoundText->getComponent<Text>()) t->text = "End Of Round " + std::to_string(finished);
     resetTimer = 1.5f;

@@ -36,11 +36,9 @@ void Spawn::update() {
     e->transform().setParent(&here, true);
 
     if (!wall) return;
-    if (e->name() != "ShieldKnightWhole(Clone)") {
-        if (auto* n = e->getComponent<Navigate>()) n->GetWall(wall);
-    } else if (auto* g = e->getComponent<ShieldKnightGetWall>()) {
-        g->GetWall(wall);
-    }
+    // A shield knight's whole instance hands the wall on to its knight; any other enemy walks itself.
+    if (auto* g = e->getComponent<ShieldKnightGetWall>()) g->GetWall(wall);
+    else if (auto* n = e->getComponent<Navigate>()) n->GetWall(wall);
 }
 
 void Spawn::inspect(Inspector& in) {

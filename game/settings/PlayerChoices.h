@@ -1,4 +1,5 @@
 #pragma once
+#include "game/settings/StoredKeys.h"
 #include "platform/input/Haptics.h"
 
 namespace bk {
@@ -8,10 +9,7 @@ class Settings;
 /// The player's choices of the options panel that concern comfort and control, stored as settings.
 namespace choice {
 
-constexpr const char* kAimByDrag = "AimByDrag";              ///< 1: the finger that draws aims; 0: the phone's motion
-constexpr const char* kDragSensitivity = "dragSensitivity";  ///< degrees a drag across the screen's shorter side turns
-constexpr const char* kVibration = "Vibration";              ///< 1: buzz on release and on tower hits; 0: never
-constexpr const char* kReduceMotion = "ReduceMotion";        ///< 1: the camera never shakes; 0: it shakes on tower hits
+// Their keys are with the other stored settings' (StoredKeys.h).
 
 /// Degrees a drag across the whole shorter side of the screen turns the view without a stored choice.
 constexpr float kDefaultDragSensitivity = 120;

@@ -1,6 +1,7 @@
 #include "game/settings/Quality.h"
 
 #include "game/settings/QualityRules.h"
+#include "game/settings/StoredKeys.h"
 #include "platform/scene/QualitySettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
@@ -31,11 +32,20 @@ void Quality::onEnable() {
 }
 
 void Quality::lateUpdate() {
+    showLimits();
     if (!change) return;
     change = false;
     const int level = qualityLevelOf(currentQuality);
-    settings().setInt("Quality", level);
+    settings().setInt(key::kQuality, level);
     apply(level);
+}
+
+void Quality::showLimits() {
+    auto setInteractable = [](const Ref<GameObject>& g, bool on) {
+        if (Button* b = g ? g->getComponent<Button>() : nullptr) b->interactable = on;
+    };
+    setInteractable(downButton, currentQuality > 0);
+    setInteractable(upButton, currentQuality < 5);
 }
 
 void Quality::showLevel(int level) {
@@ -50,6 +60,8 @@ void Quality::apply(int level) {
 
 void Quality::inspect(Inspector& in) {
     in.field("CurrentQualityText", CurrentQualityText);
+    in.field("downButton", downButton);
+    in.field("upButton", upButton);
     in.field("currentQuality", currentQuality);
     in.field("change", change);
     in.op("QualityUp", &Quality::QualityUp, this);

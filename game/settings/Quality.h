@@ -12,6 +12,8 @@ class Quality final : public Behaviour {
     BK_COMPONENT(Quality)
 public:
     Ref<GameObject> CurrentQualityText;   ///< the label showing the level's name; may be absent (scene)
+    /// The buttons bound to QualityDown and QualityUp, greyed where they can go no further; may be absent (scene).
+    Ref<GameObject> downButton, upButton;
 
     /// Bound to the button that raises the quality: one level up, to 5 at most.
     void QualityUp();
@@ -27,6 +29,8 @@ private:
     void showLevel(int level);
     /// Shows the level's name on the label and sets the engine's level with expensive changes.
     void apply(int level);
+    /// Greys the down button at the lowest level and the up button at the highest.
+    void showLimits();
 
     int currentQuality = 5;   ///< the selected level
     bool change = false;      ///< a button changed currentQuality; applied in the late update

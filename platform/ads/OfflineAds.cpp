@@ -70,7 +70,7 @@ void OfflineAds::openCard(Scene& scene) {
     canvas.sortOrder = 1000;   // over every screen of the game
     // The whole card is one button without a handler, so no touch reaches what lies under it.
     GameObject& back = scene.createObject("Backdrop", &root);
-    back.addComponent<RectTransform>().stretch();
+    back.addComponent<RectTransform>().stretch().fullBleed = true;
     back.addComponent<Image>().color = {0.10f, 0.13f, 0.20f, 1};
     back.addComponent<Button>().pressedColor = Color::white();
 
@@ -79,16 +79,16 @@ void OfflineAds::openCard(Scene& scene) {
     img.color = {0.93f, 0.87f, 0.72f, 1};
     img.cornerRadius = 40;
     img.raycastTarget = false;
-    Text& title = label(element(scene, "Title", panel, {0.5f, 1}, {820, 140}, {0, -80}), "A word from the keep", 84,
+    Text& title = label(element(scene, "Title", panel, {0.5f, 1}, {820, 130}, {0, -40}), "A word from the keep", 84,
                         FontFace::Title);
     title.color = {0.35f, 0.12f, 0.08f, 1};
     title.outline = false;
-    GameObject& icon = element(scene, "Icon", panel, {0.5f, 0.5f}, {220, 220}, {0, 130});
+    GameObject& icon = element(scene, "Icon", panel, {0.5f, 0.5f}, {220, 220}, {0, 100});
     auto& bow = icon.addComponent<Image>();
     bow.sprite = "bow";
     bow.color = {0.45f, 0.25f, 0.10f, 1};
     bow.raycastTarget = false;
-    Text& message = label(element(scene, "Message", panel, {0.5f, 0.5f}, {780, 220}, {0, -110}),
+    Text& message = label(element(scene, "Message", panel, {0.5f, 0.5f}, {780, 220}, {0, -130}),
                           "No real adverts here: this card stands in for one, and your extra spin is on the house.", 50);
     message.color = {0.2f, 0.15f, 0.1f, 1};
     message.outline = false;
@@ -98,7 +98,7 @@ void OfflineAds::openCard(Scene& scene) {
     ct.outline = false;
     countdown_ = &count;
 
-    GameObject& closeButton = element(scene, "Close", root, {1, 1}, {260, 120}, {-150, -110});
+    GameObject& closeButton = element(scene, "Close", root, {1, 1}, {280, 140}, {-60, -40});
     auto& ci = closeButton.addComponent<Image>();
     ci.color = {0.25f, 0.25f, 0.3f, 0.9f};
     ci.cornerRadius = 30;

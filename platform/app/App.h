@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;          ///< --headless: no window, no sound
     bool fullscreen = false;        ///< --fullscreen
     int width = 1280, height = 720; ///< --window WxH
+    bool windowGiven = false;       ///< --window was given: headless runs lay the UI out for that size too
     int frames = -1;                ///< --frames N: run N frames then exit (with --screenshot, write it first)
     std::string screenshot;         ///< --screenshot FILE (PNG)
     std::string script;             ///< --script FILE (headless scripted run)

@@ -11,8 +11,13 @@ int runHeadless(const AppOptions& options, const SceneBuilder& build) {
     std::istringstream script(options.scriptText);
 
     GameRun game(options);
-    game.setUp(build);
     BackendPort& port = game.port();
+    // Nothing is drawn, but the UI is laid out (and pressed, and read by scripts) for this size.
+    if (options.windowGiven) {
+        port.input().screen().width = options.width;
+        port.input().screen().height = options.height;
+    }
+    game.setUp(build);
 
     int status = 0;
     if (!options.script.empty()) {

@@ -14,26 +14,39 @@ namespace bk {
 /// One game world: services, the scene, and the frame that drives them.
 class Engine {
 public:
+    /// An empty scene with its services; `seed` seeds the game's random source (and the effects').
     explicit Engine(uint64_t seed = 1);
+    /// The physics world and the scene go first: components may still reach the services.
     ~Engine();
 
+    /// Everything behaviours reach through their base class.
     Services& services() { return services_; }
+    /// The scene the frame drives.
     Scene& scene() { return *scene_; }
+    /// The frame's clock.
     Time& time() { return services_.time; }
+    /// The input, the game's read side.
     Input& input() { return services_.input; }
     /// The feed into input(), for the scripted runs and tests that drive this engine.
     InputFeed inputFeed() { return InputFeed(services_.input); }
+    /// The debug log.
     Log& log() { return services_.log; }
 
+    /// The frame's physics phase (installPhysics also makes it the world behaviours reach).
     void setPhysics(std::unique_ptr<PhysicsSystem> p) { physics_ = std::move(p); }
+    /// The physics phase, or null for none.
     PhysicsSystem* physics() const { return physics_.get(); }
+    /// Where each frame ends (the backend's drawing and sound), or null for none.
     void setPresenter(Presenter* p) { presenter_ = p; }
+    /// The stored settings, kept by the composition root; written at the end of every frame.
     void setSettings(Settings* s) { services_.settings = s; }
+    /// The ad service, kept by the composition root; polled at the start of every frame.
     void setAds(AdService* a) { services_.ads = a; }
 
     /// Runs one frame with this much real time since the last one:
     /// input, UI, physics, start, update, late update, destruction, present.
     void frame(float realSeconds);
+    /// A behaviour asked the application to quit.
     bool quitRequested() const { return services_.quitRequested; }
 
 private:

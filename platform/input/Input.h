@@ -8,13 +8,14 @@
 
 namespace bk {
 
+/// A touch's phase in a frame, as common game engines name them.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger on the screen this frame. Positions are pixels, origin top left, y down.
 struct Touch {
-    int fingerId = 0;
-    Vector2 position;
-    TouchPhase phase = TouchPhase::Began;
+    int fingerId = 0;                       ///< the engine's touch id (FingerSlots), kept while it is down
+    Vector2 position;                       ///< pixels, origin top left, y down
+    TouchPhase phase = TouchPhase::Began;   ///< what it did this frame
 };
 
 /// The device's gyroscope as the game sees it. Backends write the readings; the game switches it on.
@@ -27,21 +28,22 @@ struct Gyroscope {
 
 /// A rectangle of screen pixels, origin top left, y down.
 struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0, y = 0, width = 0, height = 0;   ///< top left corner and size, pixels
 };
 
 /// How far in from each edge of the screen, in pixels, controls must stay clear of notches,
 /// rounded corners and system bars.
 struct SafeInsets {
-    int left = 0, top = 0, right = 0, bottom = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;   ///< pixels in from each edge
 };
 
 /// The screen's size, its safe area and automatic-rotation switches.
 struct Screen {
     int width = 720, height = 1280;  ///< pixels of the drawable area
     SafeInsets safeInsets;           ///< set by the backend (a phone browser's safe-area insets); none elsewhere
+    /// Which orientations the screen may turn to (set by the game).
     bool autorotateToPortrait = true, autorotateToPortraitUpsideDown = true;
-    bool autorotateToLandscapeLeft = true, autorotateToLandscapeRight = true;
+    bool autorotateToLandscapeLeft = true, autorotateToLandscapeRight = true;   ///< the same, on its side
 
     /// The part of the screen where every control belongs: the screen less its safe insets
     /// (never negative in size).
@@ -123,6 +125,7 @@ private:
 /// (which plays through the player's inputs) hold one. Fingers are the engine's touch ids.
 class InputFeed {
 public:
+    /// A feed into nothing, to be assigned before use (a field set by content).
     InputFeed() = default;
     /// A feed into `input`, which must outlive it.
     explicit InputFeed(Input& input) : input_(&input) {}

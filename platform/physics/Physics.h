@@ -15,6 +15,7 @@ class Rigidbody;
 class Collider;
 class GameObject;
 
+/// How a force or impulse is applied, as common game engines name the modes.
 enum class ForceMode {
     Force,           ///< mass-dependent, applied over the next step (units: newtons)
     Impulse,         ///< instant: velocity changes by impulse / mass
@@ -27,21 +28,28 @@ enum class ForceMode {
 class Rigidbody final : public Component {
     BK_COMPONENT(Rigidbody)
 public:
+    /// Not yet part of the world; it joins when it becomes live.
     Rigidbody();
+    /// Leaves the world at once.
     ~Rigidbody() override;
 
     float mass = 1;                 ///< kilograms; must be above 0
+    /// Falls by the world's gravity.
     bool useGravity = true;
     bool isKinematic = false;       ///< moved only by its object's transform (see PhysicsWorld for its contacts)
     float drag = 0;                 ///< linear damping per second
+    /// Damping of the angular velocity per second.
     float angularDrag = 0.05f;
     bool continuous = false;        ///< sweep fast, small bodies so they never pass through thin targets
+    /// Contacts never turn it.
     bool freezeRotation = false;
 
     /// World units per second; read back after every physics step.
     Vector3 velocity() const { return velocity_; }
+    /// Sets the velocity, world units per second.
     void setVelocity(Vector3 v) { velocity_ = v; }
     Vector3 angularVelocity() const { return angularVelocity_; }   ///< radians per second, world axes
+    /// Sets the angular velocity, radians per second about the world axes.
     void setAngularVelocity(Vector3 w) { angularVelocity_ = w; }
     /// Impulse and VelocityChange change velocity() at once; Force and Acceleration act over the next step.
     void addForce(Vector3 f, ForceMode mode = ForceMode::Force);
@@ -67,7 +75,9 @@ private:
 /// (or is static without one). A trigger reports overlaps instead of colliding.
 class Collider : public Component {
 public:
+    /// Not yet part of the world; it joins when it becomes live.
     Collider();
+    /// Leaves the world at once.
     ~Collider() override;
     bool isTrigger = false;         ///< reports enter, stay and exit overlaps instead of colliding
     Vector3 center{};               ///< offset in the object's space
@@ -87,6 +97,7 @@ protected:
 class CapsuleCollider final : public Collider {
     BK_COMPONENT(CapsuleCollider)
 public:
+    /// Radius and full height (caps included), in its object's units.
     float radius = 0.5f, height = 2;
     int direction = 1;              ///< 0 along x, 1 along y, 2 along z
     void inspect(Inspector& in) override;
@@ -95,6 +106,7 @@ public:
 class BoxCollider final : public Collider {
     BK_COMPONENT(BoxCollider)
 public:
+    /// Edge lengths along its object's axes.
     Vector3 size{1, 1, 1};
     void inspect(Inspector& in) override;
 };
@@ -104,11 +116,14 @@ public:
 class MeshCollider final : public Collider {
     BK_COMPONENT(MeshCollider)
 public:
+    /// The triangles it collides with (their convex hull on a moving body).
     MeshPtr mesh;
     void inspect(Inspector& in) override;
 };
 
+/// Where two colliders touch.
 struct ContactPoint {
+    /// The point and the contact's normal, in the world.
     Vector3 point, normal;
 };
 
@@ -117,6 +132,7 @@ struct Collision {
     Collider* collider = nullptr;        ///< the other collider
     GameObject* gameObject = nullptr;    ///< the other collider's object
     Rigidbody* rigidbody = nullptr;      ///< the other collider's body, or null
+    /// The two bodies' velocity relative to each other at the contact.
     Vector3 relativeVelocity{};
     std::vector<ContactPoint> contacts;  ///< at least one
 };
@@ -133,6 +149,7 @@ class PhysicsWorld : public PhysicsSystem {
 public:
     /// Stops (or resumes) contacts between two colliders, at once, also while they touch.
     virtual void ignoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;
+    /// Acceleration of every body with useGravity, units per second squared.
     Vector3 gravity{0, -9.81f, 0};
     /// Most fixed steps one frame runs; time beyond them is dropped.
     int maxStepsPerFrame = 8;

@@ -30,11 +30,14 @@ public:                    \
 /// and game behaviours both derive from it.
 class Component : public Object {
 public:
+    /// The object it is attached to.
     GameObject& gameObject() const { return *gameObject_; }
+    /// The object's transform.
     Transform& transform() const;
 
     /// A disabled component gets no hooks and (for engine components) takes no part.
     bool enabled() const { return enabled_; }
+    /// Enables or disables it; a disabled behaviour gets no hooks (its enable hook runs on enabling).
     void setEnabled(bool e);
     /// Enabled, not destroyed, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
@@ -42,20 +45,30 @@ public:
     /// walking the object's ancestors (the frame asks this of every behaviour three times).
     bool isLive() const { return live_; }
 
+    /// The type name scripts use ("Rigidbody", "CastleHealth"), set by BK_COMPONENT.
     virtual std::string_view typeName() const = 0;
     /// Lists fields and public operations for scripted runs and the debug view.
     virtual void inspect(Inspector&) {}
 
     // Services of the engine this component's scene belongs to.
     Scene& scene() const;
+    /// The engine's services.
     Services& services() const;
+    /// The frame's clock.
     Time& time() const;
+    /// The game's random source.
     Random& random() const;
+    /// The debug log.
     Log& log() const;
+    /// This frame's input (the game's read side).
     Input& input() const;
+    /// The vibration motor's requests.
     Haptics& haptics() const;
+    /// The stored settings.
     Settings& settings() const;
+    /// The ad service.
     AdService& ads() const;
+    /// The graphics level.
     QualitySettings& quality() const;
     /// The physics world; only valid when one is installed.
     PhysicsWorld& physics() const;
@@ -65,6 +78,7 @@ public:
     /// Engine components that keep a clock (particles, trails, audio, animation) advance here once
     /// per frame, after the late updates; only components that set `ticks_` are called.
     virtual void tick(float /*gameSeconds*/, float /*realSeconds*/) {}
+    /// Whether the engine advances it once a frame (tick).
     bool ticks() const { return ticks_; }
 
 protected:

@@ -14,17 +14,25 @@ namespace bk {
 /// A named, tagged node of the scene with a transform, children and components.
 class GameObject final : public Object {
 public:
+    /// Made by the scene only (Scene::createObject, instantiate).
     GameObject(Scene& scene, std::string name);
+    /// Its components go first, in reverse order.
     ~GameObject() override;
 
+    /// Its name; instances are named "<template>(Clone)".
     const std::string& name() const { return name_; }
+    /// Renames it.
     void setName(std::string n) { name_ = std::move(n); }
+    /// Its tag ("Untagged" when none).
     const std::string& tag() const { return tag_; }
+    /// Tags it; findGameObjectsWithTag finds it by the new tag at once.
     void setTag(std::string t);
+    /// Whether it carries this tag.
     bool compareTag(std::string_view t) const { return tag_ == t; }
     /// Render layer, 0 to 31; cameras draw the layers in their mask.
     int layer = 0;
 
+    /// Its own active flag (its parents may still hide it: activeInHierarchy).
     bool activeSelf() const { return activeSelf_; }
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const;
@@ -35,11 +43,16 @@ public:
     /// model that may never be shown, such as a wall level's mesh before the wall reaches it.
     void buildWhenActive(std::function<void(GameObject&)> build);
 
+    /// Its transform.
     Transform& transform() { return transform_; }
+    /// Its transform, to read.
     const Transform& transform() const { return transform_; }
+    /// The scene it belongs to.
     Scene& scene() const { return *scene_; }
 
+    /// Its parent, or null for a root object.
     GameObject* parent() const { return parent_; }
+    /// Its children in the order they were added.
     const std::vector<GameObject*>& children() const { return children_; }
     /// Child i in order, or null when out of range.
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
@@ -75,6 +88,7 @@ public:
         return t;
     }
     template <class T>
+    /// Every live component of type T on it, in the order added.
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
@@ -93,6 +107,7 @@ public:
         return nullptr;
     }
     template <class T>
+    /// Every T on it and its descendants, depth first; inactive ones only when asked.
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
@@ -105,6 +120,7 @@ public:
             if (auto* t = g->getComponent<T>()) return t;
         return nullptr;
     }
+    /// Its components, destroyed ones included until the end of the frame.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// The number, from a running count over every object, of the last time a component was
     /// added to this object or one of its components destroyed (or the object made): what

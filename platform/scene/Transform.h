@@ -16,26 +16,33 @@ class GameObject;
 /// composing them again would give.
 class Transform {
 public:
+    /// Every object's own; made with it.
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
+    /// The object it belongs to.
     GameObject& gameObject() const { return *owner_; }
 
     // Setting the value a transform already has (to the bit) is no change: what was worked out
     // from it still holds.
     Vector3 localPosition() const { return localPosition_; }
+    /// Sets the position in the parent's space.
     void setLocalPosition(Vector3 p) {
         if (sameBits(p, localPosition_)) return;
         localPosition_ = p;
         positionChanged_ = changed();
     }
+    /// Rotation in the parent's space.
     Quaternion localRotation() const { return localRotation_; }
+    /// Sets the rotation in the parent's space.
     void setLocalRotation(Quaternion q) {
         q = q.normalized();
         if (sameBits(q, localRotation_)) return;
         localRotation_ = q;
         rotationChanged_ = changed();
     }
+    /// Scale along its own axes.
     Vector3 localScale() const { return localScale_; }
+    /// Sets the scale along its own axes.
     void setLocalScale(Vector3 s) {
         if (sameBits(s, localScale_)) return;
         localScale_ = s;
@@ -43,24 +50,34 @@ public:
     }
     /// Local Euler angles in degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    /// Sets the rotation in the parent's space from Euler angles in degrees.
     void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::euler(e)); }
 
+    /// Position in the world.
     Vector3 position() const;
+    /// Moves it to a world position.
     void setPosition(Vector3 p);
+    /// Rotation in the world.
     Quaternion rotation() const;
+    /// Turns it to a world rotation.
     void setRotation(Quaternion q);
     /// World Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    /// Turns it to world Euler angles in degrees.
     void setEulerAngles(Vector3 e) { setRotation(Quaternion::euler(e)); }
     /// World scale, ignoring skew from rotated parents.
     Vector3 lossyScale() const;
 
+    /// Its z axis in the world.
     Vector3 forward() const { return rotation() * Vector3::forward(); }
+    /// Its y axis in the world.
     Vector3 up() const { return rotation() * Vector3::up(); }
+    /// Its x axis in the world.
     Vector3 right() const { return rotation() * Vector3::right(); }
 
     /// Turns about the object's own axes by Euler angles in degrees.
     void rotate(float xDeg, float yDeg, float zDeg) { rotate(Vector3{xDeg, yDeg, zDeg}); }
+    /// Turns it about its own axes by Euler angles in degrees.
     void rotate(Vector3 eulerDeg) { setLocalRotation(localRotation_ * Quaternion::euler(eulerDeg)); }
     /// Turns about an axis given in the object's own space.
     void rotate(Vector3 axis, float angleDeg) { setLocalRotation(localRotation_ * Quaternion::angleAxis(angleDeg, axis)); }
@@ -73,9 +90,13 @@ public:
     /// Moves by a world offset.
     void translate(Vector3 worldOffset) { setPosition(position() + worldOffset); }
 
+    /// A point of its space in the world.
     Vector3 transformPoint(Vector3 local) const;
+    /// A world point in its space.
     Vector3 inverseTransformPoint(Vector3 world) const;
+    /// A direction of its space in the world (rotation only).
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
+    /// A world direction in its space (rotation only).
     Vector3 inverseTransformDirection(Vector3 world) const { return Quaternion::inverse(rotation()) * world; }
 
     /// The parent's transform, or null at a root.
@@ -83,7 +104,9 @@ public:
     /// Re-parents (null makes a root). With worldPositionStays the world pose is kept, otherwise
     /// the local pose is kept and the world pose moves with the new parent.
     void setParent(Transform* p, bool worldPositionStays = true);
+    /// The number of its children.
     int childCount() const;
+    /// Child i's transform, in the order added.
     Transform* child(int i) const;
     /// A descendant by "/"-separated names, or null.
     Transform* find(std::string_view path) const;

@@ -9,8 +9,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 
 namespace bk {
 
@@ -199,6 +201,20 @@ void addInspectorField(InspectedPart& part, const Inspector::Field& f) {
         f.ptr);
 }
 
+/// Where a UI element is on the screen: x, y (its top left corner), width and height in window
+/// pixels, read as a whole or by part ("screenRect.width").
+void addScreenRect(InspectedPart& part, GameObject& g) {
+    GameObject* o = &g;
+    auto rect = [o] {
+        const Screen& s = o->scene().services().input.screen();
+        Rect r = UiSystem::screenRectOf(*o, static_cast<float>(s.width), static_cast<float>(s.height));
+        return json{{"x", floatJson(r.x)}, {"y", floatJson(r.y)}, {"width", floatJson(r.w)}, {"height", floatJson(r.h)}};
+    };
+    part.fields.push_back({"screenRect", rect, {}});
+    for (const char* key : {"x", "y", "width", "height"})
+        part.fields.push_back({std::string("screenRect.") + key, [rect, key] { return rect()[key]; }, {}, true});
+}
+
 InspectedPart gameObjectPart(GameObject& g) {
     InspectedPart part{"GameObject", {}, {}};
     GameObject* o = &g;
@@ -353,6 +369,7 @@ std::vector<InspectedPart> inspectObject(GameObject& g) {
             Component* comp = c.get();
             addField<bool>(part, "enabled", [comp] { return comp->enabled(); }, [comp](bool e) { comp->setEnabled(e); });
         }
+        if (dynamic_cast<RectTransform*>(c.get())) addScreenRect(part, g);
         part.operations = in.operations();
         parts.push_back(std::move(part));
     }

@@ -270,12 +270,19 @@ void FileSettings::load() {
     std::string aside = asideName(target_);
     int err = ::link(target_.c_str(), aside.c_str()) == 0 ? 0 : errno;
     if (err != 0 && err != EEXIST) err = copyFile(target_, aside, mode_);
-    if (err == 0) err = ::rename(tmp.c_str(), target_.c_str()) == 0 ? 0 : errno;
     if (err != 0) {
         ::unlink(tmp.c_str());
         writable_ = false;
         log_.warning(damaged + "; it could not be kept as " + aside + " (" + errorText(err) +
                      "), so it is left as it is and changes in this session will not be saved");
+        return;
+    }
+    if (::rename(tmp.c_str(), target_.c_str()) != 0) {
+        err = errno;
+        ::unlink(tmp.c_str());
+        writable_ = false;
+        log_.warning(damaged + "; kept it as " + aside + ", but what could be read cannot replace it (" +
+                     errorText(err) + "), so changes in this session will not be saved");
         return;
     }
     syncFolderOf(target_);

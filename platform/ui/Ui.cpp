@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/ScrollArea.h"
 
 namespace bk {
@@ -42,19 +43,37 @@ const Canvas* canvasOf(const GameObject& g) {
     return nullptr;
 }
 
-Rect layout(const GameObject& g, const Rect& canvasRect) {
-    if (g.getComponent<Canvas>()) return canvasRect;
-    Rect parent = g.parent() ? layout(*g.parent(), canvasRect) : canvasRect;
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+/// The canvas's whole rect and the safe area within it, in canvas units (origin bottom left).
+struct CanvasRects {
+    Rect whole, safe;
+    bool portrait;
+};
+
+Rect layout(const GameObject& g, const CanvasRects& canvas) {
+    if (g.getComponent<Canvas>()) return canvas.whole;
+    const GameObject* up = g.parent();
+    Rect parent = up ? layout(*up, canvas) : canvas.whole;
     const RectTransform* rt = g.getComponent<RectTransform>();
     if (!rt) return parent;
-    float ax0 = parent.x + parent.w * rt->anchorMin.x, ay0 = parent.y + parent.h * rt->anchorMin.y;
-    float ax1 = parent.x + parent.w * rt->anchorMax.x, ay1 = parent.y + parent.h * rt->anchorMax.y;
+    const RectTransform* upRt = up ? up->getComponent<RectTransform>() : nullptr;
+    bool onRoot = up && (up->getComponent<Canvas>() || (upRt && upRt->fullBleed));
+    if (onRoot && !rt->fullBleed) parent = intersect(parent, canvas.safe);
+    RectTransform::Place p{rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta};
+    if (canvas.portrait && rt->portrait) p = *rt->portrait;
+    float ax0 = parent.x + parent.w * p.anchorMin.x, ay0 = parent.y + parent.h * p.anchorMin.y;
+    float ax1 = parent.x + parent.w * p.anchorMax.x, ay1 = parent.y + parent.h * p.anchorMax.y;
     Vector3 s = g.transform().localScale();
-    float w = (ax1 - ax0 + rt->sizeDelta.x), h = (ay1 - ay0 + rt->sizeDelta.y);
-    float px = ax0 + (ax1 - ax0) * rt->pivot.x + rt->anchoredPosition.x;
-    float py = ay0 + (ay1 - ay0) * rt->pivot.y + rt->anchoredPosition.y;
+    float w = (ax1 - ax0 + p.sizeDelta.x), h = (ay1 - ay0 + p.sizeDelta.y);
+    float px = ax0 + (ax1 - ax0) * p.pivot.x + p.anchoredPosition.x;
+    float py = ay0 + (ay1 - ay0) * p.pivot.y + p.anchoredPosition.y;
     // Scale shrinks the rect about its pivot (health bars use the x scale).
-    return {px - w * rt->pivot.x * s.x, py - h * rt->pivot.y * s.y, w * s.x, h * s.y};
+    return {px - w * p.pivot.x * s.x, py - h * p.pivot.y * s.y, w * s.x, h * s.y};
 }
 
 void drawOrder(GameObject& g, std::vector<GameObject*>& out) {
@@ -88,11 +107,21 @@ GameObject* scrollAreaAt(const std::vector<GameObject*>& order, Vector2 p, float
 }
 }  // namespace
 
+Rect UiSystem::safeRectOf(const SafeInsets& in, float w, float h) {
+    float left = std::clamp(static_cast<float>(in.left), 0.0f, w), top = std::clamp(static_cast<float>(in.top), 0.0f, h);
+    float right = std::clamp(static_cast<float>(in.right), 0.0f, w - left);
+    float bottom = std::clamp(static_cast<float>(in.bottom), 0.0f, h - top);
+    return {left, top, w - left - right, h - top - bottom};
+}
+
 Rect UiSystem::rectOf(const GameObject& g, float w, float h) {
     const Canvas* c = canvasOf(g);
     if (!c) return {};
     float k = c->scaleFactor(w, h);
-    return layout(g, Rect{0, 0, w / k, h / k});
+    Rect safe = safeRectOf(g.scene().services().input.screen().safeInsets, w, h);
+    // The safe area in canvas units, its origin at the bottom left.
+    CanvasRects rects{{0, 0, w / k, h / k}, {safe.x / k, (h - safe.y - safe.h) / k, safe.w / k, safe.h / k}, h > w};
+    return layout(g, rects);
 }
 
 Rect UiSystem::screenRectOf(const GameObject& g, float w, float h) {

@@ -156,6 +156,12 @@ TEST(CastleScene, NoGyroscopeNoticeOnlyWithoutAGyroscope) {
         w.buildCastle();
         w.frames(2);
         GameObject* notice = w.scene().findPath("Canvas/NoGyroscope");
+        // Not over the start screen: it shows while a round is played.
+        if (notice) {
+            EXPECT_FALSE(notice->activeInHierarchy());
+        }
+        ASSERT_TRUE(w.startGame());
+        notice = w.scene().findPath("Canvas/NoGyroscope");
         EXPECT_EQ(notice != nullptr, !present) << "gyroscope present: " << present;
         if (notice) {
             EXPECT_TRUE(notice->activeInHierarchy());

@@ -224,9 +224,11 @@ TEST_F(HealthWorld, ShotsArriveByGameTimeAndHitHard) {
         w.dt = c.dt;
         castle->health = 100;
         wh->health = 100;
-        Template shot{c.name, [](GameObject& g) {
+        const bool fireBall = std::string(c.name) == "FireBall";
+        Template shot{c.name, [fireBall](GameObject& g) {
                           auto& cs = g.addComponent<CatapultShoot>();
                           cs.debries = {"Debries", [](GameObject&) {}};
+                          cs.fireBall = fireBall;
                       }};
         GameObject* s = w.instantiate(shot, {0, 0, -100});
         if (c.atWall) s->getComponent<CatapultShoot>()->target({0, 0, 0}, &wall);

@@ -46,10 +46,10 @@ TEST(StoreRules, TheBowsOfTheStore) {
         const char *key, *entry, *notOwned, *purchase;
         int price;
     } cases[] = {
-        {1, "bow1", "Bow1", "DarkWood: $10", "-10", 10},
-        {2, "bow2", "Bow2", "Crossbow: $50", "-50", 50},
-        {3, "bow3", "Bow3", "Banana: $100", "-100", 100},
-        {4, "bowBranch", "BowBranch", "Branch: $200", "-200", 200},
+        {1, "bow1", "Bow1", "DarkWood\n10 coins", "-10", 10},
+        {2, "bow2", "Bow2", "Crossbow\n50 coins", "-50", 50},
+        {3, "bow3", "Bow3", "Banana\n100 coins", "-100", 100},
+        {4, "bowBranch", "BowBranch", "Branch\n200 coins", "-200", 200},
     };
     for (const auto& c : cases) {
         const BowEntry* e = bowEntry(c.choice);
@@ -63,6 +63,26 @@ TEST(StoreRules, TheBowsOfTheStore) {
     EXPECT_STREQ(bowEntry(0)->key, "bowDefault");
     EXPECT_EQ(bowEntry(-1), nullptr);
     EXPECT_EQ(bowEntry(5), nullptr);
+}
+
+TEST(StoreRules, AnEntryLooksEquippedOwnedAffordableOrTooDear) {
+    const struct {
+        int choice, state, coins;
+        BowLook look;
+    } cases[] = {
+        {0, 2, 0, BowLook::Equipped},      // the default bow, in use
+        {0, 0, 0, BowLook::Equipped},      // ... for any value but 1
+        {0, 1, 0, BowLook::Owned},
+        {1, 1, 0, BowLook::Owned},
+        {1, 2, 0, BowLook::Equipped},
+        {1, 0, 10, BowLook::Affordable},   // DarkWood costs 10: exactly enough
+        {1, 0, 9, BowLook::TooDear},
+        {4, 0, 199, BowLook::TooDear},     // Branch costs 200
+        {4, 0, 5000, BowLook::Affordable},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bowLook(*bowEntry(c.choice), c.state, c.coins), c.look)
+            << "bow " << c.choice << ", state " << c.state << ", coins " << c.coins;
 }
 
 }  // namespace

@@ -148,8 +148,11 @@ TEST(StartScreenRow, QuitIsOfferedOnlyWhereTheGameCanClose) {
         w.buildCastle();
         w.frame();
         const char* row[4] = {"StoreButton", "HowToPlayButton", "OptionsButton", "QuitButton"};
-        // Buttons 240 apart, the row centred on the screen.
-        const float fourAt[4] = {-360, -120, 120, 360}, threeAt[3] = {-240, 0, 240};
+        // On its side buttons 340 apart, the row centred on the screen; upright two by two, a
+        // third alone in the middle of the second row.
+        const float fourAt[4] = {-510, -170, 170, 510}, threeAt[3] = {-340, 0, 340};
+        const Vector2 fourUpright[4] = {{-225, -400}, {225, -400}, {-225, -580}, {225, -580}};
+        const Vector2 threeUpright[3] = {{-225, -400}, {225, -400}, {0, -580}};
         for (int i = 0; i < 4; ++i) {
             GameObject* b = w.scene().findPath(std::string("StartMenu/StartScreen/") + row[i]);
             if (!canQuit && i == 3) {
@@ -157,7 +160,10 @@ TEST(StartScreenRow, QuitIsOfferedOnlyWhereTheGameCanClose) {
                 continue;
             }
             ASSERT_TRUE(b) << row[i];
-            EXPECT_FLOAT_EQ(b->getComponent<RectTransform>()->anchoredPosition.x, canQuit ? fourAt[i] : threeAt[i]) << row[i];
+            const RectTransform* rt = b->getComponent<RectTransform>();
+            EXPECT_FLOAT_EQ(rt->anchoredPosition.x, canQuit ? fourAt[i] : threeAt[i]) << row[i];
+            ASSERT_TRUE(rt->portrait) << row[i];
+            EXPECT_EQ(rt->portrait->anchoredPosition, canQuit ? fourUpright[i] : threeUpright[i]) << row[i];
         }
         if (!canQuit) continue;
         ASSERT_TRUE(w.press("StartMenu/StartScreen/QuitButton"));

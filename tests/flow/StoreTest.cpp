@@ -139,10 +139,10 @@ TEST_F(StoreTest, APurchasePlaysItsSoundAndTheDisplaysFollow) {
 }
 
 TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
-    start({{"bowDefault", 1}, {"bow1", 1}, {"bow2", 2}});
+    start({{"bowDefault", 1}, {"bow1", 1}, {"bow2", 2}, {"coins", 150}});
     w->frame();
     const Color white = Color::rgb8(255, 255, 255, 225), green = Color::rgb8(100, 255, 100, 225),
-                red = Color::rgb8(255, 0, 0, 225);
+                gold = Color::rgb8(255, 196, 64, 235), slate = Color::rgb8(96, 100, 112, 200);
     const struct {
         const char* entry;
         Color colour;
@@ -151,8 +151,8 @@ TEST_F(StoreTest, EntriesShowOwnershipInColourAndLabel) {
         {"bowDefault", white, "Default"},   // the default bow's label is never touched
         {"Bow1", white, "DarkWood"},
         {"Bow2", green, "Crossbow"},
-        {"Bow3", red, "Banana: $100"},
-        {"BowBranch", red, "Branch: $200"},
+        {"Bow3", gold, "Banana\n100 coins"},      // 150 coins buy it
+        {"BowBranch", slate, "Branch\n200 coins"},   // but not this one
     };
     for (const auto& c : cases) {
         GameObject* e = find(std::string("Screens/Store/") + c.entry);

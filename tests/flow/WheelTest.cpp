@@ -141,17 +141,23 @@ TEST_F(WheelTest, ResetGivesANewGameItsFreeSpin) {
     EXPECT_NEAR(wheel->transform().localEulerAngles().z, angle, 1e-3f);
 }
 
-TEST(WheelLabelsTest, EachPrizeRidesItsSectorUprightAndSizedWithTheWheel) {
-    // The wheel (radius 1.6) stands 10 ahead of its camera (40 degrees of view, tan 20 = 0.36397)
-    // and 0.2 above its axis. At 390x844 a canvas unit is sqrt(390/1080 * 844/1920) = 0.39842
-    // pixels: the wheel's radius is 1.6 / 3.6397 * 422 / 0.39842 = 465.6 units, its centre 58.2
-    // above the screen's, a label 0.68 of the radius out (316.6) in a font of 0.22 of it (102).
-    // At 844x390 everything is 390 / 844 of that: 215.2 units of radius, 26.9, 146.3, 47.
+TEST(WheelViewTest, TheWheelFitsBetweenTitleAndLegendAndEachPrizeRidesItsSectorUpright) {
+    // The wheel (radius 1.6, its rim 1.68, the pointer's tip 0.335 above the rim) stands 10 ahead
+    // of its camera (40 degrees of view, tan 20 = 0.36397). A canvas unit is
+    // sqrt(W / 1080 * H / 1920) = 0.39842 pixels at both sizes. The wheel's place leaves 20 units
+    // at each side, 290 below and 190 above (280 upright, for the coins under the title).
+    // 390x844: 978.9 x 2118.4 units, the place 938.9 x 1548.4; a world unit at the wheel is
+    // 1059.2 / 3.6397 = 291.0 units, so the rim's 3.36 across (977.8) shrinks the wheel to 0.9602:
+    // radius 447.1, centre 290 + 774.2 - 0.1675 * 0.9602 * 291.0 = 1017.4 from the bottom, 41.8
+    // below the middle; a label 0.68 of the radius above it (262.2), in a font of 0.22 of it (98).
+    // 844x390: the place 2078.4 x 498.9; a world unit is 489.5 / 3.6397 = 134.5 units; the wheel's
+    // 3.695 tall (496.9) fits at its own size: radius 215.2, centre 290 + 249.5 - 22.5 = 516.9,
+    // 27.4 above the middle; a label at 173.8 in a font of 47.
     struct Case {
         int width, height;
-        float top, font;   // a label straight above the centre: its height, its font size
+        float scale, top, font;   // the wheel's scale; a label straight above the centre: its height, its font size
     };
-    const Case cases[] = {{390, 844, 58.2f + 316.6f, 102}, {844, 390, 26.9f + 146.3f, 47}};
+    const Case cases[] = {{390, 844, 0.9602f, 262.2f, 98}, {844, 390, 1, 173.8f, 47}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         test::TestWorld w;
@@ -167,6 +173,7 @@ TEST(WheelLabelsTest, EachPrizeRidesItsSectorUprightAndSizedWithTheWheel) {
             w.frame();
             GameObject* label = w.scene().findPath("Screens/SpinScreen/WheelLabels/Prize" + std::to_string(s));
             ASSERT_TRUE(label) << s;
+            EXPECT_NEAR(wheel->transform().localScale().x, c.scale, 1e-3f);
             EXPECT_TRUE(label->activeSelf());
             EXPECT_EQ(label->getComponent<Text>()->text, prizes[s]);
             EXPECT_EQ(label->getComponent<Text>()->fontSize, c.font) << s;

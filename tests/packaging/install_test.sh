@@ -2,6 +2,8 @@
 # Installs a build into a temporary DESTDIR, checks the files land in their places, and starts
 # the installed game from another folder with no source tree in reach: it must find every asset
 # beside itself, fall back to BOWKEEP_ASSETS, and stop with a clear error when neither holds them.
+# The installed game carries no debugging information, its documentation is the one the manual
+# page names, and the copyright file covers every asset with a licence of its own.
 # Last, `make uninstall` must take away every file the install put there.
 # usage: install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
@@ -12,14 +14,35 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$root/dest" cmake --install "$build" --prefix /usr >/dev/null
+# As `make install` does it.
+DESTDIR="$root/dest" cmake --install "$build" --prefix /usr --strip >/dev/null
 usr="$root/dest/usr"
 for f in bin/bowkeep share/bowkeep/sounds/click.ogg share/bowkeep/music/menu_theme.ogg \
     share/bowkeep/fonts/Klaudia-Bold.ttf share/bowkeep/icons/icons.png share/applications/bowkeep.desktop \
     share/icons/hicolor/16x16/apps/bowkeep.png share/icons/hicolor/48x48/apps/bowkeep.png \
     share/icons/hicolor/256x256/apps/bowkeep.png share/icons/hicolor/scalable/apps/bowkeep.svg \
-    share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz share/doc/bowkeep/Klaudia-Bold.LICENSE.txt; do
+    share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz share/doc/bowkeep/Klaudia-Bold.LICENSE.txt \
+    share/doc/bowkeep/README.md share/doc/bowkeep/LICENSE share/doc/bowkeep/copyright; do
     [ -s "$usr/$f" ] || fail "the install has no $f"
+done
+readelf -S "$usr/bin/bowkeep" | grep -qE '\.debug_|\.symtab' && fail "the installed game is not stripped"
+for doc in share/doc/bowkeep/README.md share/doc/bowkeep/copyright; do
+    zcat "$usr/share/man/man6/bowkeep.6.gz" | grep -qF "$doc" || fail "the manual page does not name $doc"
+done
+# Each shipped asset of someone else's (or under a licence other than the code's) has its own
+# paragraph in the copyright file: a Files pattern of its own besides the one for everything.
+copyright="$usr/share/doc/bowkeep/copyright"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in the machine-readable format"
+mapfile -t patterns < <(awk '/^Files:/ { f = 1; sub(/^Files: */, ""); print; next } /^[^ ]/ { f = 0 }
+    f { sub(/^ +/, ""); print }' "$copyright" | grep -vx '\*')
+(cd "$usr/share/bowkeep" && find sounds music fonts icons -type f ! -name '*.LICENSE.txt') | while read -r f; do
+    matched=
+    for p in "${patterns[@]}"; do
+        # shellcheck disable=SC2053  # the pattern is a glob on purpose
+        [[ "assets/$f" == $p ]] && matched=1 && break
+    done
+    [ -n "$matched" ] || fail "the copyright file has no paragraph for assets/$f"
 done
 desktop-file-validate "$usr/share/applications/bowkeep.desktop" || fail "bowkeep.desktop is not valid"
 [ "$("$usr/bin/bowkeep" --version)" = "bowkeep $version" ] || fail "the installed game is not version $version"

@@ -38,7 +38,10 @@ grep -v -e '^\./$' -e '^\./usr/' "$root/files" && fail "the package puts files o
 for f in bin/bowkeep share/applications/bowkeep.desktop share/icons/hicolor/48x48/apps/bowkeep.png \
     share/icons/hicolor/scalable/apps/bowkeep.svg share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz \
     share/doc/bowkeep/AveriaSansGWF-Bold.LICENSE.txt share/bowkeep/sounds/click.ogg \
-    share/bowkeep/music/battle.ogg share/bowkeep/fonts/AveriaSansGWF-Bold.ttf share/bowkeep/icons/icons.txt; do
+    share/bowkeep/music/battle.ogg share/bowkeep/fonts/AveriaSansGWF-Bold.ttf share/bowkeep/icons/icons.txt \
+    share/doc/bowkeep/copyright share/doc/bowkeep/README.md; do
     grep -qx "\./usr/$f" "$root/files" || fail "the package lacks /usr/$f"
 done
+dpkg-deb -x "$deb" "$root/unpacked"
+readelf -S "$root/unpacked/usr/bin/bowkeep" | grep -qE '\.debug_|\.symtab' && fail "the packaged game is not stripped"
 echo "package test passed: $(basename "$deb"), Depends: $depends"

@@ -204,7 +204,7 @@ TEST(Spawn, TheWallGoesToTheShieldKnightThroughItsHandOverAndToOthersDirectly) {
     const Row rows[] = {
         {walker("Knight"), false},
         {shieldKnightWhole("ShieldKnightWhole"), true},
-        // Told apart by the exact name: anything else is asked for its own Navigate.
+        // Told apart by the hand-over it carries, whatever its name or its own Navigate.
         {[] {
              Template t = shieldKnightWhole("ShieldKnightWholeBig");
              auto inner = t.build;
@@ -214,7 +214,7 @@ TEST(Spawn, TheWallGoesToTheShieldKnightThroughItsHandOverAndToOthersDirectly) {
              };
              return t;
          }(),
-         false},
+         true},
     };
     for (const auto& row : rows) {
         SpawnWorld s(4, {row.t});

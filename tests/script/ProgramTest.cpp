@@ -123,6 +123,28 @@ TEST_F(ProgramTest, AScriptRunsAgainstTheGameScene) {
     EXPECT_EQ(coins, "0");
 }
 
+TEST_F(ProgramTest, HeadlessRunsLayTheUiOutForTheWindowSizeGiven) {
+    // The start button is 560 canvas units wide on its side and upright; the canvas takes
+    // sqrt(w h / (1080 × 1920)) pixels a unit: 0.39842 at 390x844 and 844x390, 2/3 at the headless
+    // default of 720x1280. Upright it is 160 tall, on its side 150.
+    std::string script = file("rect.txt",
+                              "print StartMenu/StartScreen/StartButton RectTransform.screenRect.width\n"
+                              "print StartMenu/StartScreen/StartButton RectTransform.screenRect.height\n");
+    const struct {
+        const char* window;
+        double width, height;
+    } cases[] = {{"", 373.333, 106.667}, {"--window 390x844", 223.115, 63.747}, {"--window 844x390", 223.115, 59.763}};
+    for (const auto& c : cases) {
+        Result r = run(std::string("--headless ") + c.window + " --script '" + script + "'");
+        ASSERT_EQ(r.status, 0) << c.window << ": " << r.err;
+        std::istringstream lines(r.out);
+        double width = 0, height = 0;
+        lines >> width >> height;
+        EXPECT_NEAR(width, c.width, 0.01) << c.window;
+        EXPECT_NEAR(height, c.height, 0.01) << c.window;
+    }
+}
+
 TEST_F(ProgramTest, ScriptFailuresSetTheExitStatus) {
     struct Case {
         const char* script;
@@ -273,6 +295,16 @@ TEST_F(ProgramTest, QuitOnTheStartScreenEndsTheScript) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "0\n");
     EXPECT_EQ(r.err, "");
+}
+
+// The wheel reaches the list under the pointer: three notches down the credits, 120 canvas units each.
+TEST_F(ProgramTest, TheWheelScrollsTheCredits) {
+    std::string script = file("wheel.txt",
+                              "frames 2\npress StartMenu/StartScreen/OptionsButton\npress Canvas/OptionsPanel/CreditsButton\n"
+                              "wheel -3 0.5 0.5\nframes 1\nexpect Canvas/CreditsPanel/List ScrollArea.offset == 360\n"
+                              "wheel -3 0.5 0.02\nframes 1\nexpect Canvas/CreditsPanel/List ScrollArea.offset == 360\n");
+    Result r = run("--headless --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

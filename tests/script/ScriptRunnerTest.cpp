@@ -106,6 +106,19 @@ TEST_F(ScriptRunnerTest, PrintsFieldsAsJson) {
               "-2.0\n");
 }
 
+TEST_F(ScriptRunnerTest, AUiElementsScreenRectIsInWindowPixelsFromTheTopLeft) {
+    // At the canvas's own 1080x1920 a unit is a pixel: the button's 200x100, its anchor and pivot a
+    // quarter of the way up, stands from x 540 − 100 = 440 and 1920 − 480 − 75 = 1365 pixels down.
+    world.input().screen().width = 1080;
+    world.input().screen().height = 1920;
+    ASSERT_EQ(run("print HUD/Add RectTransform.screenRect\n"
+                  "print HUD/Add RectTransform.screenRect.height\n"
+                  "expect HUD/Add RectTransform.screenRect == 440 1365 200 100\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "{\"x\":440.0,\"y\":1365.0,\"width\":200.0,\"height\":100.0}\n100.0\n");
+}
+
 TEST_F(ScriptRunnerTest, SetCallPressAndSliderChangeTheScene) {
     ASSERT_EQ(run("set Ground Transform.position.y 2.5\n"
                   "set HUD/Add Counter.label \"two words\"\n"

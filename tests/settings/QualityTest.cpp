@@ -116,6 +116,30 @@ TEST_F(SelectorTest, AQuickDoublePressIsAppliedOnceAtTheLevelReached) {
     EXPECT_EQ(engineLevel().level(), 4);
 }
 
+TEST_F(SelectorTest, TheButtonsGreyWhereTheyCanGoNoFurther) {
+    GameObject& down = w.create("QualityDownButton", &panel);
+    GameObject& up = w.create("QualityUpButton", &panel);
+    down.addComponent<Button>();
+    up.addComponent<Button>();
+    selector.downButton = &down;
+    selector.upButton = &up;
+    auto shows = [&](bool downOn, bool upOn, const char* when) {
+        EXPECT_EQ(down.getComponent<Button>()->interactable, downOn) << when;
+        EXPECT_EQ(up.getComponent<Button>()->interactable, upOn) << when;
+    };
+    open(0, 0);
+    shows(false, true, "at Low");
+    selector.QualityUp();
+    w.frame();
+    shows(true, true, "at Medium/Low");
+    panel.setActive(false);
+    open(5, 5);
+    shows(true, false, "at Ultra");
+    selector.QualityDown();
+    w.frame();
+    shows(true, true, "at High");
+}
+
 /// The watchdog alone at a steady frame rate; returns the times at which the level changed.
 struct Step {
     float time;

@@ -73,14 +73,16 @@ TEST(KillTest, AGameKilledAtAnyMomentOfARecoveryLosesNothing) {
         std::ofstream(path, std::ios::binary) << kDamaged;
     };
 
-    // Kills land from the fork to a little after a whole game's run, so every step is hit.
-    long long longest = 0;
-    for (int i = 0; i < 3; ++i) {
+    // Kills land from the fork to a little after a whole game's run, so every step is hit (the
+    // shortest of a few runs, as a busy machine makes some slower).
+    long long run = 0;
+    for (int i = 0; i < 5; ++i) {
         fresh();
-        longest = std::max(longest, timeOneGame(path));
+        const long long t = timeOneGame(path);
+        run = i == 0 ? t : std::min(run, t);
     }
     std::mt19937 rng(20270104);
-    std::uniform_int_distribution<long long> delay(0, longest + longest / 4);
+    std::uniform_int_distribution<long long> delay(0, run + run / 4);
 
     const int n = kills();
     int beforeAnySave = 0, exited = 0;

@@ -3,13 +3,15 @@
 // It serves SITE_FOLDER on localhost, waits for the game, turns the view by the device's
 // orientation and checks the camera against the desktop program's scripted run for the same
 // attitudes, turns round by the gyroscope's rate, draws and shoots, stores a setting and reloads,
-// and checks a screenshot's regions. Skips (exit 0, one line) only when Chromium cannot start.
+// and checks a screenshot's regions; then plays a whole game and starts a second, held in portrait
+// (390x844) and in landscape (844x390). Skips (exit 0, one line) only when Chromium cannot start.
 import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
-import { launchPhone, png } from "./phone.mjs";
+import { gameIn, playWholeGame } from "./game.mjs";
+import { launchPhone, openPhone, png } from "./phone.mjs";
 
 const [site, desktop, shots] = process.argv.slice(2);
 if (!site || !desktop || !shots) {
@@ -192,6 +194,29 @@ try {
   check(noticeShown.trim() === "true", "a touch device without orientation shows the 'no gyroscope' notice",
     `started ${Math.round(waited)} ms after navigation`);
   await bare.close();
+
+  // A whole game and the start of a second, played by touch with the phone held in portrait and
+  // then in landscape.
+  // The portrait phone has a notch above and a bar below, the landscape one none.
+  for (const [held, size, insets] of [["portrait", { width: 390, height: 844 }, [0, 47, 0, 34]],
+    ["landscape", { width: 844, height: 390 }, null]]) {
+    const name = `${held} ${size.width}x${size.height}`;
+    const phone = await openPhone(browser, { ...size, ratio: 2 });
+    try {
+      await phone.sensors.orientation(0, 90, 0);
+      await phone.page.goto(`http://localhost:${server.address().port}/?quality=1${insets ? `&safearea=${insets.join(",")}` : ""}`);
+      await phone.page.waitForFunction(() => window.bowkeepDrawn, null, { timeout: 60000 });
+      const finger = { start: (x, y) => phone.sensors.touch("touchStart", x, y), end: () => phone.sensors.touch("touchEnd") };
+      const checkHeld = (ok, what, detail) => check(ok, `${name}: ${what}`, detail);
+      await playWholeGame(gameIn(phone.page, finger, size, checkHeld), checkHeld,
+        (shot) => phone.page.screenshot({ path: join(shots, `${held}-${shot}.png`) }),
+        (alpha, beta, gamma) => phone.sensors.orientation(alpha, beta, gamma), insets);
+    } catch (e) {
+      check(false, `${name}: a whole game played to the second one`, e.message.split("\n")[0]);
+    } finally {
+      await phone.context.close();
+    }
+  }
 } catch (e) {
   check(false, "the browser test ran to its end", e.message.split("\n")[0]);
 } finally {

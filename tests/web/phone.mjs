@@ -1,5 +1,5 @@
-// A phone for the browser tests and measurements: headless Chromium with a portrait phone's
-// screen (390x844 CSS pixels at pixel ratio 2), touch, and motion sensors driven through the
+// A phone for the browser tests and measurements: headless Chromium with a phone's screen (390x844
+// CSS pixels at pixel ratio 2 unless told otherwise), touch, and motion sensors driven through the
 // DevTools protocol; and a small PNG reader for checking screenshots.
 import { accessSync, constants } from "node:fs";
 import { delimiter, join } from "node:path";
@@ -37,6 +37,12 @@ export async function launchPhone(chromium, { width = 390, height = 844, ratio =
     console.log(`browser test skipped: Chromium cannot start (${e.message.split("\n")[0]})`);
     return null;
   }
+  return { browser, ...(await openPhone(browser, { width, height, ratio })) };
+}
+
+/// A phone's page of its own (its own storage) in a running Chromium: `width` x `height` CSS
+/// pixels at `ratio`, touch, and the motion sensors reading a phone at rest.
+export async function openPhone(browser, { width = 390, height = 844, ratio = 2 } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.on("pageerror", (e) => console.log(`page error: ${e.message}`));
@@ -56,7 +62,7 @@ export async function launchPhone(chromium, { width = 390, height = 844, ratio =
     /// One finger: "touchStart" at (x, y) CSS pixels, "touchMove", or "touchEnd".
     touch: (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] }),
   };
-  return { browser, context, page, cdp, sensors };
+  return { context, page, cdp, sensors };
 }
 
 /// Reads an 8-bit RGB or RGBA PNG (as Chromium's screenshots are) into pixels with region helpers.

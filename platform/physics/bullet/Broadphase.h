@@ -27,9 +27,6 @@ public:
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     void resetPool(btDispatcher* dispatcher) override;
 
-    /// Kinematic bodies in their own tree.
-    int kinematicCount() const { return kinematic_.m_leaves; }
-
 private:
     /// The stage a proxy in the kinematic tree carries (the base class's are 0 to STAGECOUNT).
     static constexpr int kKinematicStage = STAGECOUNT + 1;

@@ -60,6 +60,7 @@ void GlSceneRenderer::makeStaticBatches(std::vector<Item>& statics, bool outline
                std::memcmp(&ma.color, &mb.color, sizeof ma.color) == 0 && ma.getFloat("_Outline") == mb.getFloat("_Outline") &&
                std::memcmp(&oa, &ob, sizeof oa) == 0;
     };
+    std::erase_if(statics, [this](const Item& it) { return !statics_.find(it.mesh->get()); });   // none, as the pool is built
     auto first = [this](const Item& it) { return statics_.find(it.mesh->get())->first; };
     std::sort(statics.begin(), statics.end(), [&](const Item& a, const Item& b) {
         const int c = std::memcmp(a.model.m, b.model.m, sizeof a.model.m);

@@ -164,7 +164,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
 
     std::vector<Item> opaque, transparent;
     staticItems_.clear();
-    unpooled_.clear();
+    bool poolStale = false;
     for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
         const GameObject* g = &r->gameObject();
         if (!onLayer(*g, camera.cullingMask)) continue;
@@ -190,14 +190,24 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         float dist = Vector3::distance(c, v.eye);
         if (r->isStatic && !r->materials[0].transparent && r->materials[0].texture != "water") {
             staticItems_.push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, 0});
-            if (!statics_.find(mesh->get())) unpooled_.push_back(*mesh);
+            if (!statics_.find(mesh->get())) poolStale = true;
             continue;
         }
         (r->materials[0].transparent ? transparent : opaque)
             .push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(*mesh).vao});
     }
 
-    if (!unpooled_.empty()) statics_.rebuild(unpooled_);
+    if (poolStale) {
+        // Every static mesh of the scene at once, in view or not: turning round then never makes
+        // the pool be built again.
+        std::vector<MeshPtr> all;
+        for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
+            if (!r->isStatic) continue;
+            if (r->mesh) all.push_back(r->mesh);
+            if (r->farMesh) all.push_back(r->farMesh);
+        }
+        statics_.rebuild(all);
+    }
     instances_.clear();
     makeBatches(opaque, detail.outlines);
     makeStaticBatches(staticItems_, detail.outlines);

@@ -123,7 +123,6 @@ private:
     GlMeshCache meshes_;
     GlStaticPool statics_;
     std::vector<Item> staticItems_;
-    std::vector<MeshPtr> unpooled_;   ///< static meshes in view the pool lacks
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
     /// A frame's particle quads of one texture and blend.

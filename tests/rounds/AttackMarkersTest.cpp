@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 #include "game/castle/CastleHealth.h"
 #include "game/castle/WallHealth.h"
 #include "game/enemies/Navigate.h"
@@ -81,6 +81,23 @@ TEST_F(AttackMarkersScene, TheTowerHitShowsTowardsTheNearestAttacker) {
     GameObject& m = marker("TowerMarker");
     ASSERT_TRUE(m.activeSelf());
     EXPECT_NEAR(m.getComponent<RectTransform>()->anchoredPosition.x, -540 + 170, 1);   // the left edge, 170 in
+}
+
+TEST_F(AttackMarkersScene, AMarkerStaysInsideTheSafeArea) {
+    // A notch 180 pixels deep on the left of the 720 × 1280 screen: the canvas's 1080 units start
+    // 270 in, so the safe area's middle lies 135 right of the screen's and its half width is 405.
+    w.input().screen().safeInsets = {180, 0, 0, 0};
+    GameObject& enemy = w.create("Knight");
+    enemy.setTag("Enemy");
+    enemy.addComponent<Navigate>();
+    enemy.transform().setPosition({-60, 1, 0});   // on the left, out of view
+    w.scene().findWithTag("Tower")->getComponent<CastleHealth>()->Damage(1);
+    w.frame();
+    GameObject& m = marker("TowerMarker");
+    ASSERT_TRUE(m.activeSelf());
+    EXPECT_NEAR(m.getComponent<RectTransform>()->anchoredPosition.x, -405 + 170, 1);   // the safe area's left edge, 170 in
+    const Rect r = UiSystem::screenRectOf(m, 720, 1280);
+    EXPECT_GE(r.x, 180);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/castle/AttackMarkers.h"
+#include "game/rounds/AttackMarkers.h"
 
 #include <cmath>
 
@@ -63,7 +63,9 @@ void AttackMarkers::update() {
     const Canvas* canvas = nullptr;
     for (const GameObject* p = &gameObject(); p && !canvas; p = p->parent()) canvas = p->getComponent<Canvas>();
     const float unit = canvas && w > 0 && h > 0 ? canvas->scaleFactor(w, h) : 1;
-    const float halfW = w / unit / 2, halfH = h / unit / 2;   // the screen's half sizes in canvas units
+    // The markers stand in this object's rect (the screen's safe area, or all of it), about its middle.
+    const Rect area = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
+    const float halfW = area.w > 0 ? area.w / 2 : w / unit / 2, halfH = area.h > 0 ? area.h / 2 : h / unit / 2;
 
     for (size_t i = 0; i < watches.size() && i < shown.size(); ++i) {
         GameObject* target = watches[i].target.get();

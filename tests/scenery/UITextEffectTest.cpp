@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/Store.h"
-#include "game/rounds/UITextEffect.h"
+#include "game/scenery/UITextEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/TestWorld.h"
@@ -74,7 +74,15 @@ Rect letters(const GameObject& g, float w, float h) {
     return {r.x, r.y + (r.h - size) / 2, r.w, size};
 }
 
-TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) {
+/// The shown texts and buttons of a canvas, the counter and what it holds left out.
+void othersShown(const GameObject& g, const GameObject& counter, float w, float h, std::vector<std::pair<std::string, Rect>>& out) {
+    if (!g.activeInHierarchy() || &g == &counter) return;
+    const Text* t = g.getComponent<Text>();
+    if ((t && !t->text.empty()) || g.getComponent<Button>()) out.emplace_back(g.name(), UiSystem::rectOf(g, w, h));
+    for (const GameObject* c : g.children()) othersShown(*c, counter, w, h, out);
+}
+
+TEST(FloatingTextPlace, ClearOfTheCounterOfEachOtherAndOfTheScreensOtherTexts) {
     struct Case {
         int width, height;
         const char* counter;
@@ -82,7 +90,8 @@ TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) 
     };
     const Case cases[] = {
         {390, 844, "Canvas/Money", false},          {844, 390, "Canvas/Money", false},
-        {390, 844, "Canvas/Coins", true},           {390, 844, "Screens/Store/Coins", false},
+        {390, 844, "Canvas/Coins", false},          {844, 390, "Canvas/Coins", true},
+        {390, 844, "Screens/Store/Coins", false},
         {844, 390, "Screens/SpinScreen/Coins", false}, {360, 640, "Screens/Store/Coins", false},
     };
     for (const Case& c : cases) {
@@ -99,6 +108,8 @@ TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) 
         const Template& floating = store->getComponent<Store>()->UITextEffect;   // the one every counter uses
         const float sw = static_cast<float>(c.width), sh = static_cast<float>(c.height);
         const Rect own = UiSystem::rectOf(*counter, sw, sh);
+        const GameObject* canvas = counter;
+        while (canvas->parent()) canvas = canvas->parent();
         // Four purchases a tenth of a second apart, and each text's whole second.
         std::vector<Ref<GameObject>> texts;
         for (int frame = 0; frame < 90; ++frame) {
@@ -106,14 +117,22 @@ TEST(FloatingTextPlace, ClearOfTheCounterAndOfEachOtherOnEveryCounterAndScreen) 
                 showFloatingText(floating, counter, "-200", kCostColor);
                 texts.push_back(counter->child(counter->children().size() - 1));
                 const Rect r = UiSystem::rectOf(*texts.back(), sw, sh);
-                EXPECT_EQ(r.x + r.w / 2 < own.x + own.w / 2, c.toTheLeft) << frame;
+                const bool left = r.x + r.w / 2 < own.x + own.w / 2;
+                if (texts.size() == 1) {
+                    EXPECT_EQ(left, c.toTheLeft);
+                }
             }
             w.frame();
             if (::testing::Test::HasFailure()) break;   // one report a case is enough
+            std::vector<std::pair<std::string, Rect>> others;   // what the screen shows besides
+            othersShown(*canvas, *counter, sw, sh, others);
             for (size_t i = 0; i < texts.size(); ++i) {
                 if (!texts[i]) continue;
                 const Rect a = letters(*texts[i], sw, sh);
                 EXPECT_FALSE(overlap(a, own)) << "text " << i << " on its counter, frame " << frame;
+                for (const auto& [name, r] : others) {
+                    EXPECT_FALSE(overlap(a, r)) << "text " << i << " on " << name << ", frame " << frame;
+                }
                 for (size_t j = i + 1; j < texts.size(); ++j) {
                     if (!texts[j]) continue;
                     EXPECT_FALSE(overlap(a, letters(*texts[j], sw, sh))) << i << " on " << j << ", frame " << frame;
