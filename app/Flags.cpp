@@ -49,6 +49,8 @@ constexpr const char* kUsage =
     "  --debug-keys          debug keys: b gives every spawn point a budget of enemies,\n"
     "                        o shows the options panel\n"
     "  --autoplay            a bot plays: it aims, shoots, buys upgrades and starts rounds\n"
+    "  --stats               show frames per second, frame time, draws, triangles and the\n"
+    "                        quality level in the window's corner (F3 shows and hides it)\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n";
 
@@ -97,11 +99,13 @@ ParsedFlags parseFlags(int argc, char** argv, AppOptions& o) {
         } else if (arg == "--version") {
             std::printf("bowkeep %s\n", BOWKEEP_VERSION);
             return ParsedFlags::Exit;
-        } else if (arg == "--fullscreen" || arg == "--headless" || arg == "--debug-keys" || arg == "--autoplay") {
+        } else if (arg == "--fullscreen" || arg == "--headless" || arg == "--debug-keys" || arg == "--autoplay" ||
+                   arg == "--stats") {
             if (!noValue()) return bad(arg + " takes no value");
             if (arg == "--fullscreen") o.fullscreen = true;
             else if (arg == "--headless") o.headless = true;
             else if (arg == "--debug-keys") o.debugKeys = true;
+            else if (arg == "--stats") o.stats = true;
             else o.autoplay = true;
         } else if (arg == "--debug-log") {
             // An optional word: only the debug lines that contain it are shown.

@@ -2,9 +2,9 @@
 // scene update, drawing with OpenGL and the buffer swap, with no enemies and with 200 enemies of
 // every kind in view in front of the tower, at each of the six quality levels, at the three lowest
 // with the expensive settings of Medium or Ultra kept (where the frame-rate watchdog leaves a
-// machine that started with them), and of the start screen at level 0. Besides the time it
-// reports the engine frame and the swap apart and the CPU time of the main and the rasteriser
-// threads. BK_BENCH_SHOT=PREFIX writes the first measured frame of each run as a binary PPM image
+// machine that started with them), and of the start screen at every level. Besides the time it
+// reports the engine frame and the swap apart, the CPU time of the main and the rasteriser
+// threads, and the last frame's draws and triangles. BK_BENCH_SHOT=PREFIX writes the first measured frame of each run as a binary PPM image
 // (PREFIX-<enemies>-<level>.ppm) to look at what was measured.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -156,6 +156,8 @@ void BM_CastleFrame(benchmark::State& state) {
             }
             CALLGRIND_STOP_INSTRUMENTATION;
             state.counters["enemies"] = enemies;
+            state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
+            state.counters["triangles"] = static_cast<double>(renderer.lastFrame().triangles);
             const double n = static_cast<double>(state.iterations());
             state.counters["frame_ms"] = n > 0 ? frameSeconds * 1000 / n : 0;
             state.counters["swap_ms"] = n > 0 ? swapSeconds * 1000 / n : 0;
@@ -172,7 +174,7 @@ BENCHMARK(BM_CastleFrame)
     ->ArgNames({"quality", "enemies", "expensive", "start"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}, {-1}, {0}})
     ->ArgsProduct({{0, 1, 2}, {0}, {2, 5}, {0}})
-    ->Args({0, 0, -1, 1})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 200}, {-1}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -62,7 +62,8 @@ void buildCastleWorld(Engine& engine, CastleRefs& refs) {
     {
         MeshPtr groundMesh = castle_land::groundMesh();
         ground.addComponent<MeshCollider>().mesh = colliderShape(*groundMesh);
-        for (MeshPtr& piece : castle_land::squarePieces(*groundMesh, kPiece)) meshObject(scene, "TerrainPiece", &ground, piece);
+        for (MeshPtr& piece : castle_land::squarePieces(*groundMesh, kPiece))
+            meshObject(scene, "TerrainPiece", &ground, piece).getComponent<MeshRenderer>()->isStatic = true;
     }
     auto& terrain = ground.addComponent<Terrain>();
     terrain.detailMesh = castle_land::grassTuft();
@@ -78,7 +79,7 @@ void buildCastleWorld(Engine& engine, CastleRefs& refs) {
 
     GameObject& scenery = scene.createObject("Scenery");
     for (MeshPtr& piece : castle_land::squarePieces(*castle_land::sceneryMesh(), kPiece))
-        meshObject(scene, "SceneryPiece", &scenery, piece);
+        meshObject(scene, "SceneryPiece", &scenery, piece).getComponent<MeshRenderer>()->isStatic = true;
 
     GameObject& tower = meshObject(scene, "Tower", nullptr, towerMesh());
     tower.setTag("Tower");

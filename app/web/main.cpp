@@ -15,6 +15,7 @@ int main() {
     options.quality = EM_ASM_INT({ return Module.bowkeepOptions.quality; });
     options.seed = static_cast<uint64_t>(EM_ASM_DOUBLE({ return Module.bowkeepOptions.seed; }));
     options.debugLog = EM_ASM_INT({ return Module.bowkeepOptions.debug ? 1 : 0; }) != 0;
+    options.stats = EM_ASM_INT({ return Module.bowkeepOptions.stats ? 1 : 0; }) != 0;
     bk::runWeb(options, [](bk::Engine& e) { bk::buildCastleScene(e); });
     return 0;
 }

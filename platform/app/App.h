@@ -24,6 +24,7 @@ struct AppOptions {
     bool debugKeys = false;         ///< --debug-keys: the game's debug keys work
     bool autoplay = false;          ///< --autoplay: a bot plays the game through the player's inputs
     std::string debugFilter;        ///< --debug-log WORD: only the debug lines that contain WORD
+    bool stats = false;             ///< --stats: the stats overlay is shown from the start (F3 toggles it)
     int quality = -1;               ///< --quality N: graphics level 0 to 5 to start at (-1: the engine's default)
 };
 

@@ -17,6 +17,7 @@
 #include "platform/app/DesktopWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/input/sdl/ControllerGyro.h"
 #include "platform/input/sdl/ControllerRumble.h"
 #include "platform/input/sdl/SdlInput.h"
@@ -75,6 +76,9 @@ private:
     bool relative_ = false, running_ = true;
     DesktopPresenter* presenter_ = nullptr;
     int drawW_ = 1, drawH_ = 1;
+    FrameTimes times_;   ///< for the stats overlay (F3)
+    Uint64 lastStep_ = 0;
+    double lastWorkMs_ = 0;
     std::future<void> built_;   ///< the scene's build; last, so that it has ended before the rest goes
 };
 
@@ -106,6 +110,7 @@ int DesktopApp::run() {
     gyro_.applyTo(port_.input().gyro());
 
     presenter_ = &presenter;
+    renderer_.showStats(options_.stats);
     int status = options_.script.empty() ? runLoop() : runScript();
     port_.log().debug(std::to_string(window_.presented()) + " frames shown");
     setRelative(false);
@@ -134,12 +139,20 @@ int DesktopApp::runLoop() {
 }
 
 void DesktopApp::step(float seconds, DesktopPresenter& presenter) {
+    // The stats overlay's figures: the real time since the last frame began, and this frame's work.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (lastStep_) times_.add(static_cast<double>(start - lastStep_) * 1000.0 / freq, lastWorkMs_);
+    renderer_.setFrameTimes(times_.fps(), times_.workMs());
+    lastStep_ = start;
     pollEvents();
     updateSizes();
     presenter.setSize(drawW_, drawH_);
     // A script or the bot sets the gyroscope itself; the mouse only aims in play.
     if (options_.script.empty() && !options_.autoplay) updateGyro(seconds);
     port_.frame(seconds);
+    port_.setDrawn(renderer_.lastFrame());
+    lastWorkMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
     // The game aims by dragging: the mouse is a finger then, never captured.
     if (!port_.view().input.cursor().captureForAiming) setRelative(false);
 }
@@ -205,6 +218,8 @@ void DesktopApp::pollEvents() {
                     setRelative(false);
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     window_.toggleFullscreen();
+                } else if (e.key.keysym.sym == SDLK_F3) {
+                    renderer_.showStats(!renderer_.statsShown());
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

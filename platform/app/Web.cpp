@@ -17,6 +17,7 @@
 #include "platform/app/DesktopPresenter.h"
 #include "platform/app/GameSetup.h"
 #include "platform/app/WebInput.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -71,6 +72,7 @@ private:
     GameRun game_;
     BackendPort& port_;
     GlRenderer renderer_;
+    FrameTimes times_;   ///< for the stats overlay (?stats)
     AlAudio audio_;
     WebInput input_;
     std::map<std::string, Settings::Value> stored_;   ///< the settings as IndexedDB last got them
@@ -107,6 +109,7 @@ bool WebApp::open() {
     }
     audio_.open();
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
+    renderer_.showStats(options_.stats);
     // The browser's vibration call (phones): its motor has one strength, so a stronger buzz is a
     // longer one; a later buzz replaces one still running.
     presenter_->vibrate = [](const Vibration& v) {
@@ -179,7 +182,10 @@ void WebApp::frame() {
     }
     input_.updateGyro(seconds);
     port_.frame(seconds);
+    port_.setDrawn(renderer_.lastFrame());
     input_.followCursor();
+    times_.add(seconds * 1000.0, emscripten_get_now() - now);
+    renderer_.setFrameTimes(times_.fps(), times_.workMs());
     flushSettings();
     if (!drawn_) {
         drawn_ = true;

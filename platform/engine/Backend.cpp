@@ -29,6 +29,8 @@ void BackendPort::describeDevice(bool handheld, bool canQuit) {
 
 void BackendPort::setPresenter(Presenter* presenter) { engine_.setPresenter(presenter); }
 
+void BackendPort::setDrawn(const RenderStats& drawn) { engine_.services().drawn = drawn; }
+
 bool BackendPort::quitRequested() const { return engine_.quitRequested(); }
 
 }  // namespace bk

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
+#include "platform/scene/RenderStats.h"
 
 namespace bk {
 
@@ -55,6 +56,8 @@ public:
     void describeDevice(bool handheld, bool canQuit);
     /// Where frames end: the backend's drawing and sound, or null for none.
     void setPresenter(Presenter* presenter);
+    /// What the renderer handed to the driver for the frame just run (scripts print it).
+    void setDrawn(const RenderStats& drawn);
     /// The game asked to quit (its Quit button); the backend ends its loop.
     bool quitRequested() const;
 

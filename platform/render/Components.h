@@ -56,6 +56,10 @@ public:
     MeshPtr farMesh;
     /// Distance from the camera beyond which farMesh is drawn (0: never).
     float farDistance = 0;
+    /// Never moves and keeps its meshes: drawn from one buffer with the other static renderers,
+    /// those of the same world matrix and material that are in view together in one draw (the
+    /// land's and the scenery's pieces).
+    bool isStatic = false;
 
     /// The first material.
     Material& material() { return materials.at(0); }

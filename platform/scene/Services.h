@@ -4,6 +4,7 @@
 #include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/QualitySettings.h"
+#include "platform/scene/RenderStats.h"
 #include "platform/scene/Time.h"
 
 namespace bk {
@@ -24,6 +25,7 @@ struct Services {
     Input input;      ///< this frame's touches, gyroscope, keys and screen
     Haptics haptics;  ///< vibrations asked for this frame
     QualitySettings quality;   ///< the graphics level
+    RenderStats drawn;         ///< what the backend drew last frame (told through its port)
     Settings* settings = nullptr;   ///< set by the composition root (file or memory backend)
     AdService* ads = nullptr;       ///< set by the composition root
     Scene* scene = nullptr;           ///< the engine's scene, set when it is made

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/QualitySettings.h"
+#include "platform/scene/RenderStats.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -268,11 +269,14 @@ InspectedPart timePart(Time& time) {
     return part;
 }
 
-InspectedPart graphicsPart(const QualitySettings& quality) {
+InspectedPart graphicsPart(const QualitySettings& quality, const RenderStats& drawn) {
     InspectedPart part{"Graphics", {}, {}};
     const QualitySettings* q = &quality;
+    const RenderStats* d = &drawn;
     addField<int>(part, "level", [q] { return q->level(); }, {});
     addField<int>(part, "expensiveLevel", [q] { return q->expensiveLevel(); }, {});
+    addField<int>(part, "drawCalls", [d] { return d->drawCalls; }, {});
+    part.fields.push_back({"triangles", [d] { return json(d->triangles); }, {}});
     return part;
 }
 

@@ -15,6 +15,7 @@ class Component;
 class GameObject;
 class Scene;
 class Time;
+struct RenderStats;
 
 /// One readable (and maybe writable) value of an inspected part: "fieldOfView", "position",
 /// or a component of a vector or colour such as "position.x" or "color.a".
@@ -60,10 +61,11 @@ nlohmann::ordered_json resultJson(const ScriptResult& r);
 /// The engine's clock as a part of its own: timeScale and fixedDeltaTime can be written, the
 /// frame's times and the frame count read.
 InspectedPart timePart(Time& time);
-
 /// The graphics as a read-only part of its own: `level` is the quality level in effect (0 to 5),
-/// `expensiveLevel` the level whose multisampling and shading are in effect.
-InspectedPart graphicsPart(const QualitySettings& quality);
+/// `expensiveLevel` the level whose multisampling and shading are in effect, `drawCalls` and
+/// `triangles` what the last drawn frame handed to the driver (0 in a headless run, which draws
+/// nothing).
+InspectedPart graphicsPart(const QualitySettings& quality, const RenderStats& drawn);
 
 /// The object at a "/"-separated path of names, active or not. A name may end in "#N" for the
 /// N-th child (or root) of that name, counting from 1 ("SpawnU/Vilager(Clone)#2"); without it the

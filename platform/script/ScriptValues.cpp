@@ -88,7 +88,7 @@ FieldRef fieldOf(GameObject& g, const std::string& dotted) {
 bool isEnginePart(const ScriptToken& path) { return path.text == "Time" || path.text == "Graphics"; }
 
 InspectedPart enginePart(Engine& engine, const ScriptToken& path) {
-    if (path.text == "Graphics") return graphicsPart(engine.services().quality);
+    if (path.text == "Graphics") return graphicsPart(engine.services().quality, engine.services().drawn);
     return timePart(engine.time());
 }
 

@@ -168,4 +168,43 @@ TEST(ScreenshotTest, AnOutlinedTextIsDrawnAgainWhenItsStringChanges) {
     for (unsigned char* p : px) stbi_image_free(p);
 }
 
+TEST(ScreenshotTest, TheRendererCountsItsDrawsAndTheOverlayShowsThem) {
+    // The start screen at the richest level, circling above the whole land with its grass: a
+    // draw for each of the land's pieces and grass cells made it over 600 draws a frame.
+    TempFiles tempFile;
+    const std::string script = tempFile("stats.txt"), out = tempFile("stats.out");
+    const std::string shots[2] = {tempFile("stats0.png"), tempFile("stats1.png")};
+    for (const std::string& s : shots) std::remove(s.c_str());
+    std::ofstream(script) << "frames 3\nprint Graphics\nscreenshot \"" << shots[0] << "\"\n";
+    if (!runInWindow(script, "--quality 5 >\"" + out + "\"", "/dev/null"))
+        GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+    std::ifstream in(out);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    int level = -1, expensive = -1, draws = -1;
+    long long triangles = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "{\"level\":%d,\"expensiveLevel\":%d,\"drawCalls\":%d,\"triangles\":%lld}", &level,
+                          &expensive, &draws, &triangles),
+              4)
+        << line;
+    EXPECT_EQ(level, 5);
+    EXPECT_GT(draws, 10);
+    EXPECT_LE(draws, 200);
+    EXPECT_GT(triangles, 20000);   // the land, the scenery and the castle at least
+
+    // With --stats the overlay's dark box is at the left edge half way down, and only there.
+    const std::string statsScript = tempFile("stats2.txt");
+    std::ofstream(statsScript) << "frames 3\nscreenshot \"" << shots[1] << "\"\n";
+    if (!runInWindow(statsScript, "--quality 5 --stats", "/dev/null")) GTEST_SKIP() << "no GL window the second time";
+    unsigned char* px[2] = {};
+    int w = 0, h = 0, ch = 0;
+    for (int i = 0; i < 2; ++i) {
+        px[i] = stbi_load(shots[i].c_str(), &w, &h, &ch, 3);
+        ASSERT_TRUE(px[i]) << "no screenshot at " << shots[i];
+    }
+    EXPECT_GT(differing(px[0], px[1], w, h, 0.02f, 0.45f, 0.25f, 0.55f), 1000);
+    EXPECT_EQ(differing(px[0], px[1], w, h, 0.5f, 0.3f, 1.0f, 1.0f), 0);
+    for (unsigned char* p : px) stbi_image_free(p);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/engine/Backend.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Ui.h"
@@ -208,7 +209,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
                              "unscaledDeltaTime, time, unscaledTime, frameCount)\n"},
         {"set Time frameCount 3", "bowkeep: test.txt:1: frameCount cannot be set\n"},
         {"set Graphics level 2", "bowkeep: test.txt:1: level cannot be set\n"},
-        {"print Graphics fps", "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, expensiveLevel)\n"},
+        {"print Graphics fps", "bowkeep: test.txt:1: Graphics has no field \"fps\" (fields: level, expensiveLevel, drawCalls, triangles)\n"},
         {"print \"HUD/Add#2\"", "bowkeep: test.txt:1: no object at path \"HUD/Add#2\"\n"},
         {"print \"Main Camera", "bowkeep: test.txt:1: unclosed double quote\n"},
         {"press Ground", "bowkeep: test.txt:1: \"Ground\" is not a UI element on screen\n"},
@@ -297,9 +298,20 @@ TEST_F(ScriptRunnerTest, TheGraphicsLevelInEffectIsRead) {
     world.engine.services().quality.setLevel(1, false);
     ASSERT_EQ(run("print Graphics level\nprint Graphics\nexpect Graphics level == 1\nexpect Graphics Graphics.expensiveLevel == 4"), 0)
         << err.str();
-    EXPECT_EQ(out.str(), "1\n{\"level\":1,\"expensiveLevel\":4}\n");
+    EXPECT_EQ(out.str(), "1\n{\"level\":1,\"expensiveLevel\":4,\"drawCalls\":0,\"triangles\":0}\n");
     EXPECT_EQ(run("expect Graphics level > 1"), 1);
     EXPECT_EQ(err.str(), "bowkeep: test.txt:1: expectation failed: expect Graphics level > 1 (found 1)\n");
+}
+
+TEST_F(ScriptRunnerTest, WhatIsDrawnIsRead) {
+    // Headless, nothing is drawn; a backend tells what its renderer drew through its port.
+    ASSERT_EQ(run("frames 1\nexpect Graphics drawCalls == 0\nexpect Graphics triangles == 0"), 0) << err.str();
+    BackendPort port(world.engine);
+    port.setDrawn({40, 1000});
+    ASSERT_EQ(run("print Graphics drawCalls\nprint Graphics Graphics.triangles"), 0) << err.str();
+    EXPECT_EQ(out.str(), "40\n1000\n");
+    EXPECT_EQ(run("set Graphics drawCalls 3"), 2);
+    EXPECT_EQ(err.str(), "bowkeep: test.txt:1: drawCalls cannot be set\n");
 }
 
 TEST_F(ScriptRunnerTest, ComponentsArePresentOrAbsent) {

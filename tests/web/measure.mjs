@@ -2,7 +2,10 @@
 //   node measure.mjs SITE_FOLDER [ENEMIES]
 // prints the download sizes (raw and gzip), the time from navigation to the first drawn frame
 // (median of 5 loads), and the frames per second at quality level 0 with ENEMIES (default 200)
-// enemies walking in from the spawn point in front of the tower, in round 1 after the start.
+// enemies walking in from the spawn point in front of the tower, in round 1 after the start; for
+// each, the game's own frame callback (the wasm frame and its WebGL commands, timed around every
+// animation-frame callback of the page) and the draws of a frame, then the same callback with the
+// CPU throttled four times (a stand-in for a slow phone).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -29,7 +32,27 @@ const server = await serve(site);
 const url = `http://localhost:${server.address().port}/?quality=0`;
 const phone = await launchPhone(chromium);
 if (!phone) process.exit(1);
-const { browser, page, sensors } = phone;
+const { browser, page, sensors, cdp } = phone;
+// Every animation-frame callback of the page is timed (the game's frames are those callbacks).
+await page.addInitScript(() => {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.bkCallbackMs = [];
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    const start = performance.now();
+    cb(t);
+    window.bkCallbackMs.push(performance.now() - start);
+  });
+});
+/// The median and the mean time of the game's frame callback over `ms` milliseconds.
+const callbacks = async (ms = 3000) => {
+  await page.evaluate(() => { window.bkCallbackMs.length = 0; });
+  await page.waitForTimeout(ms);
+  const times = (await page.evaluate(() => window.bkCallbackMs.slice())).filter((t) => t > 0.05).sort((a, b) => a - b);
+  if (!times.length) return "no frames";
+  const mean = times.reduce((a, b) => a + b, 0) / times.length;
+  return `frame callback median ${times[Math.floor(times.length / 2)].toFixed(2)} ms, mean ${mean.toFixed(2)} ms over ${times.length} frames`;
+};
+const draws = async () => (await script("print Graphics drawCalls")).trim();
 const script = (l) => page.evaluate((l) => Module.ccall("bk_web_script", "string", ["string"], [l]), l);
 
 // Looking level along +z, tilted down onto the field (beta 72: 18 degrees down).
@@ -65,6 +88,7 @@ const fps = async () => {
   return `${((frames.length - 1) / seconds).toFixed(1)} frames per second, median frame ${gaps[Math.floor(gaps.length / 2)].toFixed(1)} ms over ${seconds.toFixed(1)} s`;
 };
 console.log(`round 1 at quality 0: ${await fps()}`);
+console.log(`round 1 at quality 0: ${await callbacks()}, ${await draws()} draws`);
 
 // The spawn point in front sends one enemy a frame with its timer held at 0; the tower holds
 // out (200 enemies would end the game before they all came).
@@ -82,5 +106,9 @@ await script("call SpawnU Spawn.dificulty 0");
 const n = await live();
 await page.screenshot({ path: join(site, "..", "web-measure.png") });
 console.log(`${n} enemies at quality 0: ${await fps()}`);
+console.log(`${n} enemies at quality 0: ${await callbacks()}, ${await draws()} draws`);
+await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+console.log(`${n} enemies at quality 0, CPU throttled 4 times: ${await callbacks(6000)}`);
+await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 await browser.close();
 server.close();

@@ -6,7 +6,9 @@
 //
 // Cost per step is kept linear in the number of live bodies and colliders:
 // - Two kinematic bodies never become a broadphase pair (neither can push the other, and no
-//   contact between them is reported), and neither does a pair whose collisions are all ignored.
+//   contact between them is reported), and neither does a pair whose collisions are all ignored;
+//   kinematic bodies keep to a broadphase tree of their own, so they are never even looked up
+//   against each other (see Broadphase.h).
 // - A body with one collider uses that collider's shape directly (no compound), a kinematic one
 //   with its offset folded into the body's pose.
 // - A collider whose size or scale changes (an enemy growing in) gets its new shape in place; the

@@ -15,6 +15,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsBridge.h"
+#include "platform/physics/bullet/Broadphase.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -224,7 +225,7 @@ private:
     btDefaultCollisionConfiguration config_;
     Dispatcher dispatcher_;
     PairFilter filter_;
-    btDbvtBroadphase broadphase_;
+    KinematicBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
 

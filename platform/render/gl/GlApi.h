@@ -9,6 +9,8 @@
 #include <SDL2/SDL_opengl.h>
 #endif
 
+#include <cstddef>
+
 namespace bk {
 
 #define BK_GL_FUNCTIONS(X)                                                                            \
@@ -37,9 +39,30 @@ struct GlApi {
     /// Lets the driver free its shader compiler's resources (GL 4.1 and ES; null where missing).
     decltype(&::glReleaseShaderCompiler) ReleaseShaderCompiler = nullptr;
 
+    /// Draws handed to the driver and their triangles, counted by the calls below since the
+    /// renderer last set them to zero.
+    int drawCalls = 0;
+    long long triangles = 0;
+    /// DrawArrays and DrawElementsInstanced of triangles, counted.
+    void drawTriangles(GLint first, GLsizei vertices) {
+        DrawArrays(GL_TRIANGLES, first, vertices);
+        count(vertices, 1);
+    }
+    void drawTrianglesInstanced(GLsizei indices, GLsizei instances, size_t firstIndex = 0) {
+        DrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+                              reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
+        count(indices, instances);
+    }
+
     /// Loads every function through SDL_GL_GetProcAddress (WebGL 2's own in the browser); false when
     /// one is missing.
     bool load(const char** missing);
+
+private:
+    void count(GLsizei vertices, GLsizei instances) {
+        ++drawCalls;
+        triangles += static_cast<long long>(vertices / 3) * instances;
+    }
 };
 
 /// The process's GL entry points (one GL library per process; contexts share them).

@@ -2,6 +2,7 @@
 // draws the same mesh in the same way (lit or not, mirrored or not) goes out in one draw, nearest
 // runs first so that the depth test spares the pixels they hide.
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "platform/render/gl/GlScene.h"
@@ -30,20 +31,64 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
         batches_.push_back(b);
         if (outlines) {
             Batch o{first.renderer, first.mesh, instances_.size(), 0, first.distance, 2, first.mirrored};
-            for (size_t k = i; k < j; ++k) {
-                const Material& m = opaque[k].renderer->materials[0];
-                const float width = m.getFloat("_Outline");
-                const Color color = m.getColor("_OutlineColor");
-                if (width <= 0 || color.a <= 0) continue;
-                instances_.add(opaque[k].model, Color::white(), color, width);
-                ++o.count;
-            }
+            addOutlines(opaque, i, j, o);
             if (o.count) outlineBatches_.push_back(o);
         }
         i = j;
     }
-    auto nearer = [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; };
-    std::stable_sort(batches_.begin(), batches_.end(), nearer);
+}
+
+void GlSceneRenderer::addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o) {
+    for (size_t k = from; k < to; ++k) {
+        const Material& m = items[k].renderer->materials[0];
+        const float width = m.getFloat("_Outline");
+        const Color color = m.getColor("_OutlineColor");
+        if (width <= 0 || color.a <= 0) continue;
+        instances_.add(items[k].model, Color::white(), color, width);
+        ++o.count;
+    }
+}
+
+void GlSceneRenderer::makeStaticBatches(std::vector<Item>& statics, bool outlines) {
+    // Drawn alike: the same world matrix (to the bit), tint, outline and mode; then in the pool's
+    // order, so that ranges next to each other follow each other.
+    auto same = [](const Item& a, const Item& b) {
+        const Material& ma = a.renderer->materials[0];
+        const Material& mb = b.renderer->materials[0];
+        const Color oa = ma.getColor("_OutlineColor"), ob = mb.getColor("_OutlineColor");
+        return a.mode == b.mode && a.mirrored == b.mirrored && std::memcmp(a.model.m, b.model.m, sizeof a.model.m) == 0 &&
+               std::memcmp(&ma.color, &mb.color, sizeof ma.color) == 0 && ma.getFloat("_Outline") == mb.getFloat("_Outline") &&
+               std::memcmp(&oa, &ob, sizeof oa) == 0;
+    };
+    std::erase_if(statics, [this](const Item& it) { return !statics_.find(it.mesh->get()); });   // none, as the pool is built
+    auto first = [this](const Item& it) { return statics_.find(it.mesh->get())->first; };
+    std::sort(statics.begin(), statics.end(), [&](const Item& a, const Item& b) {
+        const int c = std::memcmp(a.model.m, b.model.m, sizeof a.model.m);
+        if (c != 0) return c < 0;
+        if (a.mode != b.mode) return a.mode < b.mode;
+        if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        return first(a) < first(b);
+    });
+    for (size_t i = 0; i < statics.size();) {
+        const GlStaticPool::Range* r = statics_.find(statics[i].mesh->get());
+        Batch b{statics[i].renderer, statics[i].mesh, 0, 1, statics[i].distance, statics[i].mode, statics[i].mirrored, r->first, r->count};
+        size_t j = i + 1;
+        for (; j < statics.size() && same(statics[j], statics[i]); ++j) {
+            const GlStaticPool::Range* next = statics_.find(statics[j].mesh->get());
+            if (next->first != b.poolFirst + static_cast<size_t>(b.poolCount)) break;
+            b.poolCount += next->count;
+            b.nearest = std::min(b.nearest, statics[j].distance);
+        }
+        b.first = instances_.add(statics[i].model, statics[i].renderer->materials[0].color, Color::clear(), 0);
+        batches_.push_back(b);
+        if (outlines) {
+            Batch o = b;
+            o.first = instances_.size(), o.count = 0, o.mode = 2;
+            addOutlines(statics, i, i + 1, o);
+            if (o.count) outlineBatches_.push_back(o);
+        }
+        i = j;
+    }
 }
 
 GlProgram& GlSceneRenderer::useLit(bool perPixel, int mode) {
@@ -75,6 +120,13 @@ void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
     }
     // A mirrored object's triangles wind the other way round on screen.
     gl.FrontFace(b.mirrored ? GL_CCW : GL_CW);
+    if (b.poolCount > 0) {
+        gl.BindVertexArray(statics_.vao());
+        instances_.bind(b.first);
+        gl.drawTrianglesInstanced(b.poolCount, static_cast<GLsizei>(b.count), b.poolFirst);
+        countFlush(static_cast<size_t>(b.poolCount) * b.count);
+        return;
+    }
     drawInstances(*b.mesh, b.first, b.count);
 }
 
@@ -83,11 +135,15 @@ void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set,
     if (g.count == 0 || count == 0) return;
     gl.BindVertexArray(g.vao);
     set.bind(first);
-    gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    gl.drawTrianglesInstanced(g.count, static_cast<GLsizei>(count));
     // A software renderer fills pixels on its own threads only once the commands are flushed;
     // handing them over every few thousand vertices lets that overlap the rest of the frame's
     // vertex work instead of following it. A GPU hardly notices the flushes.
-    unflushed_ += static_cast<size_t>(g.count) * count;
+    countFlush(static_cast<size_t>(g.count) * count);
+}
+
+void GlSceneRenderer::countFlush(size_t vertices) {
+    unflushed_ += vertices;
     if (unflushed_ >= kFlushVertices) {
         gl.Flush();
         unflushed_ = 0;

@@ -72,12 +72,20 @@ void GlSceneRenderer::drawDetail(const Scene& scene, const View& v, const Render
     GlProgram& lit = useLit(detail.pixelLighting, 0);
     if (currentPerPixel_) gl.Uniform1i(lit.loc("uWater"), 0);
     gl.FrontFace(GL_CW);
+    // Cells in view that follow each other in the instances go out in one draw (a column of
+    // cells in view is one run): the same tufts in the same order, in far fewer draws.
+    size_t runFirst = 0, runCount = 0;
     for (const DetailCell& c : detailCells_) {
         Vector3 d = c.center - v.eye;
-        if (d.x * d.x + d.z * d.z > reach * reach) continue;
-        if (Vector3::dot(d, v.forward) < -kCell) continue;
-        drawInstances(terrain->detailMesh, detailInstances_, c.first, c.count);
+        if (d.x * d.x + d.z * d.z > reach * reach || Vector3::dot(d, v.forward) < -kCell) continue;
+        if (runCount > 0 && runFirst + runCount == c.first) {
+            runCount += c.count;
+            continue;
+        }
+        drawInstances(terrain->detailMesh, detailInstances_, runFirst, runCount);
+        runFirst = c.first, runCount = c.count;
     }
+    drawInstances(terrain->detailMesh, detailInstances_, runFirst, runCount);
 }
 
 void GlSceneRenderer::flushSprites(GLuint texture, bool additive, const std::vector<float>& verts) {
@@ -88,7 +96,7 @@ void GlSceneRenderer::flushSprites(GLuint texture, bool additive, const std::vec
     gl.BindVertexArray(spriteVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 9));
+    gl.drawTriangles(0, static_cast<GLsizei>(verts.size() / 9));
 }
 
 void GlSceneRenderer::drawSprites(const Scene& scene, const View& v, unsigned mask, float reach) {

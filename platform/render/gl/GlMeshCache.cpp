@@ -78,13 +78,7 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
         return entries_[mesh.get()] = g;
     }
     std::vector<float> v;
-    v.reserve(m.positions.size() * 10);
-    for (size_t i = 0; i < m.positions.size(); ++i) {
-        Vector3 p = m.positions[i];
-        Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
-        Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-        v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
-    }
+    vertexData(m, v);
     gl.GenVertexArrays(1, &g.vao);
     gl.BindVertexArray(g.vao);
     gl.GenBuffers(1, &g.vbo);
@@ -94,6 +88,27 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
                   m.indices.data(), GL_STATIC_DRAW);
+    setAttributes();
+    gl.BindVertexArray(0);
+    g.count = static_cast<GLsizei>(m.indices.size());
+    Shared& shared = shared_.emplace(g.hash, Shared{})->second;
+    shared.vao = g.vao, shared.vbo = g.vbo, shared.ibo = g.ibo, shared.count = g.count, shared.users = 1;
+    shared.sample = mesh;
+    return entries_[mesh.get()] = g;
+}
+
+void GlMeshCache::vertexData(const Mesh& m, std::vector<float>& v) {
+    v.clear();
+    v.reserve(m.positions.size() * 10);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        Vector3 p = m.positions[i];
+        Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
+        Color c = i < m.colors.size() ? m.colors[i] : Color::white();
+        v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+}
+
+void GlMeshCache::setAttributes() {
     const GLsizei stride = 10 * sizeof(float);
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -102,12 +117,6 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     GlInstances::enable();
-    gl.BindVertexArray(0);
-    g.count = static_cast<GLsizei>(m.indices.size());
-    Shared& shared = shared_.emplace(g.hash, Shared{})->second;
-    shared.vao = g.vao, shared.vbo = g.vbo, shared.ibo = g.ibo, shared.count = g.count, shared.users = 1;
-    shared.sample = mesh;
-    return entries_[mesh.get()] = g;
 }
 
 void GlMeshCache::collect() {
@@ -119,6 +128,69 @@ void GlMeshCache::collect() {
             ++it;
         }
     }
+}
+
+}  // namespace bk
+
+namespace bk {
+
+const GlStaticPool::Range* GlStaticPool::find(const Mesh* mesh) const {
+    auto it = entries_.find(mesh);
+    // A mesh freed and another made at its address is not the one in the pool.
+    if (it == entries_.end() || it->second.mesh.lock().get() != mesh) return nullptr;
+    return &it->second.range;
+}
+
+void GlStaticPool::release() {
+    if (!vao_ || !gl.DeleteBuffers) return;
+    gl.DeleteBuffers(1, &vbo_);
+    gl.DeleteBuffers(1, &ibo_);
+    gl.DeleteVertexArrays(1, &vao_);
+    vao_ = vbo_ = ibo_ = 0;
+}
+
+void GlStaticPool::rebuild(const std::vector<MeshPtr>& meshes) {
+    // The meshes kept come first in their old order, so the runs of the land stay as they were.
+    std::vector<MeshPtr> all;
+    for (const Mesh* m : order_)
+        if (auto held = entries_.at(m).mesh.lock(); held && held.get() == m) all.push_back(std::move(held));
+    for (const MeshPtr& m : meshes)
+        if (!find(m.get())) all.push_back(m);
+    release();
+    entries_.clear();
+    order_.clear();
+    size_t vertices = 0, indices = 0;
+    for (const MeshPtr& m : all) {
+        if (entries_.count(m.get())) continue;
+        entries_[m.get()] = {m, {indices, static_cast<GLsizei>(m->indices.size())}};
+        order_.push_back(m.get());
+        vertices += m->positions.size();
+        indices += m->indices.size();
+    }
+    gl.GenVertexArrays(1, &vao_);
+    gl.BindVertexArray(vao_);
+    gl.GenBuffers(1, &vbo_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * 10 * sizeof(float)), nullptr, GL_STATIC_DRAW);
+    gl.GenBuffers(1, &ibo_);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(uint32_t)), nullptr, GL_STATIC_DRAW);
+    // One mesh at a time, its indices moved past the vertices before it.
+    std::vector<float> v;
+    std::vector<uint32_t> moved;
+    size_t vertexAt = 0;
+    for (const Mesh* m : order_) {
+        GlMeshCache::vertexData(*m, v);
+        gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexAt * 10 * sizeof(float)),
+                         static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data());
+        moved.resize(m->indices.size());
+        for (size_t i = 0; i < moved.size(); ++i) moved[i] = m->indices[i] + static_cast<uint32_t>(vertexAt);
+        gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(entries_[m].range.first * sizeof(uint32_t)),
+                         static_cast<GLsizeiptr>(moved.size() * sizeof(uint32_t)), moved.data());
+        vertexAt += m->positions.size();
+    }
+    GlMeshCache::setAttributes();
+    gl.BindVertexArray(0);
 }
 
 }  // namespace bk

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlApi.h"
@@ -40,9 +41,47 @@ private:
     };
     void release(Gpu& g);
     static uint64_t hashOf(const Mesh& m);
+    friend class GlStaticPool;
+    /// A mesh's vertices as the vertex arrays read them (position, normal, colour).
+    static void vertexData(const Mesh& m, std::vector<float>& out);
+    /// Points the bound vertex array at the bound buffer's vertices and enables its instance data.
+    static void setAttributes();
     static bool sameContents(const Mesh& a, const Mesh& b);
     std::unordered_map<const Mesh*, Gpu> entries_;
     std::unordered_multimap<uint64_t, Shared> shared_;
+};
+
+/// The meshes of static renderers in one vertex and index buffer, each a range of indices: those
+/// next to each other in the buffer and drawn alike go out in one draw. Built again, whole, when a
+/// static mesh comes that it lacks (the land and the scenery come together as the scene is made).
+class GlStaticPool {
+public:
+    /// Where a mesh's indices are in the buffer.
+    struct Range {
+        size_t first = 0;
+        GLsizei count = 0;
+    };
+    GlStaticPool() = default;
+    ~GlStaticPool() { release(); }
+    GlStaticPool(const GlStaticPool&) = delete;
+    GlStaticPool& operator=(const GlStaticPool&) = delete;
+
+    /// The range of a mesh in the pool, or null when it is not in it.
+    const Range* find(const Mesh* mesh) const;
+    /// Uploads `meshes` (those already in the pool and still held first, then the rest, each
+    /// once) as the pool's new contents.
+    void rebuild(const std::vector<MeshPtr>& meshes);
+    GLuint vao() const { return vao_; }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Mesh> mesh;
+        Range range;
+    };
+    void release();
+    std::unordered_map<const Mesh*, Entry> entries_;
+    std::vector<const Mesh*> order_;   ///< the meshes in the buffer's order
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
 };
 
 }  // namespace bk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 #include "platform/render/Components.h"
@@ -95,6 +96,8 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
     int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * detail.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * detail.renderScale)));
     ensureTargets(sw, sh, detail.msaa);
+    gl.drawCalls = 0;
+    gl.triangles = 0;
     ui_.compose(scene, w, h);
 
     std::vector<const Camera*> cameras;
@@ -130,7 +133,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, picture_);
         gl.BindVertexArray(copyVao_);
-        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl.drawTriangles(0, 3);
         gl.BindTexture(GL_TEXTURE_2D, 0);
         gl.BindVertexArray(0);
     } else {
@@ -143,6 +146,14 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
     }
 
     ui_.draw(scene, w, h);
+    drawn_ = {gl.drawCalls, gl.triangles};
+    if (statsShown_) {
+        char lines[3][64];
+        std::snprintf(lines[0], sizeof lines[0], "%.0f fps, frame %.2f ms", static_cast<double>(fps_), static_cast<double>(frameMs_));
+        std::snprintf(lines[1], sizeof lines[1], "%d draws, %lld triangles", drawn_.drawCalls, drawn_.triangles);
+        std::snprintf(lines[2], sizeof lines[2], "level %d", quality.level());
+        ui_.drawOverlay({lines[0], lines[1], lines[2]}, w, h);
+    }
     gl.Flush();   // the driver may finish the picture while the game goes on
     if (++frames_ % 600 == 0) scene_.collect();
 }

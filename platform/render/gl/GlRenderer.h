@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/RenderStats.h"
 #include "platform/render/gl/GlScene.h"
 #include "platform/render/gl/GlUi.h"
 
@@ -31,6 +32,15 @@ public:
     /// Reads the default framebuffer as RGB rows from the top (call after render, before swapping).
     std::vector<unsigned char> readPixels(int w, int h) const;
 
+    /// The draws and triangles of the last frame rendered (the stats overlay's own left out).
+    const RenderStats& lastFrame() const { return drawn_; }
+    /// Shows or hides the stats overlay at the left edge.
+    void showStats(bool on) { statsShown_ = on; }
+    bool statsShown() const { return statsShown_; }
+    /// Frames per second and the milliseconds of work in a frame, as the backend measured them,
+    /// for the stats overlay.
+    void setFrameTimes(float fps, float frameMs) { fps_ = fps, frameMs_ = frameMs; }
+
 private:
     void ensureTargets(int w, int h, int samples);
     void releaseTargets();
@@ -44,6 +54,9 @@ private:
     GLuint copyVao_ = 0;
     int targetW_ = 0, targetH_ = 0, targetSamples_ = -1, maxSamples_ = 0;
     int frames_ = 0;
+    RenderStats drawn_;
+    bool statsShown_ = false;
+    float fps_ = 0, frameMs_ = 0;
 };
 
 }  // namespace bk

@@ -163,6 +163,8 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.Clear(camera.clear == CameraClear::Sky ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> opaque, transparent;
+    staticItems_.clear();
+    bool poolStale = false;
     for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
         const GameObject* g = &r->gameObject();
         if (!onLayer(*g, camera.cullingMask)) continue;
@@ -186,12 +188,31 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         float slackY = radius * std::sqrt(1 + v.tanY * v.tanY);
         if (sx > along * v.tanY * v.aspect + slackX || sy > along * v.tanY + slackY) continue;
         float dist = Vector3::distance(c, v.eye);
+        if (r->isStatic && !r->materials[0].transparent && r->materials[0].texture != "water") {
+            staticItems_.push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, 0});
+            if (!statics_.find(mesh->get())) poolStale = true;
+            continue;
+        }
         (r->materials[0].transparent ? transparent : opaque)
             .push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(*mesh).vao});
     }
 
+    if (poolStale) {
+        // Every static mesh of the scene at once, in view or not: turning round then never makes
+        // the pool be built again.
+        std::vector<MeshPtr> all;
+        for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
+            if (!r->isStatic) continue;
+            if (r->mesh) all.push_back(r->mesh);
+            if (r->farMesh) all.push_back(r->farMesh);
+        }
+        statics_.rebuild(all);
+    }
     instances_.clear();
     makeBatches(opaque, detail.outlines);
+    makeStaticBatches(staticItems_, detail.outlines);
+    auto nearer = [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; };
+    std::stable_sort(batches_.begin(), batches_.end(), nearer);
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     transparentBatches_.clear();
     for (const Item& it : transparent) {
@@ -313,7 +334,7 @@ void GlSceneRenderer::drawSky(const View& v, const RenderDetail& detail) {
         gl.Enable(GL_SCISSOR_TEST);
         gl.Scissor(0, plain, static_cast<GLsizei>(std::ceil(v.pixelsHigh * v.aspect)) + 1, rows - plain);
     }
-    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.drawTriangles(0, 3);
     if (plain > 0) gl.Disable(GL_SCISSOR_TEST);
     gl.DepthMask(GL_TRUE);
 }

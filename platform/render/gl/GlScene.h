@@ -50,7 +50,7 @@ private:
         float distance;
         int mode;        ///< 0 lit, 1 unlit
         bool mirrored;   ///< the world matrix turns the mesh inside out (a negative scale)
-        GLuint vao;      ///< the GPU copy (shared by meshes of the same contents)
+        GLuint vao;      ///< the GPU copy (shared by meshes of the same contents); 0 for a static one
     };
     /// A run of instances drawing one mesh the same way.
     struct Batch {
@@ -60,6 +60,9 @@ private:
         float nearest;
         int mode;
         bool mirrored;
+        /// Indices of the static pool drawn (count 0: the mesh's own copy).
+        size_t poolFirst = 0;
+        GLsizei poolCount = 0;
     };
     struct View {
         Mat4 viewProj;
@@ -72,12 +75,19 @@ private:
     void setLitFrame(GlProgram& p);
     void drawSky(const View& v, const RenderDetail& detail);
     void makeBatches(std::vector<Item>& opaque, bool outlines);
+    /// Batches for the static renderers in view: a run of pool ranges next to each other, drawn
+    /// alike with one world matrix, is one draw.
+    void makeStaticBatches(std::vector<Item>& statics, bool outlines);
+    /// Adds the outline instances of items [from, to) to `o` (those whose material has one).
+    void addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o);
     void drawBatch(const Batch& b, const RenderDetail& detail);
     /// Makes the lit program drawing in `mode` (0 lit, 1 unlit, 2 outline), per pixel or per
     /// vertex, for this frame's flames current; returns it.
     GlProgram& useLit(bool perPixel, int mode);
     void drawInstances(const MeshPtr& mesh, size_t first, size_t count) { drawInstances(mesh, instances_, first, count); }
     void drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count);
+    /// Hands the driver's commands over after every few thousand vertices drawn (see drawInstances).
+    void countFlush(size_t vertices);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
     /// Particles within `reach` of the eye (0: all) and trails.
     void drawSprites(const Scene& scene, const View& v, unsigned mask, float reach);
@@ -111,6 +121,8 @@ private:
     size_t unflushed_ = 0;   ///< vertices drawn since the last flush
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
     GlMeshCache meshes_;
+    GlStaticPool statics_;
+    std::vector<Item> staticItems_;
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
     /// A frame's particle quads of one texture and blend.

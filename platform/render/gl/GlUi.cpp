@@ -109,6 +109,37 @@ void GlUiRenderer::draw(const Scene& scene, int w, int h) {
     }
 }
 
+void GlUiRenderer::drawOverlay(const std::vector<std::string>& lines, int w, int h) {
+    if (!body_.loaded() || lines.empty()) return;
+    screenW_ = static_cast<float>(w);
+    screenH_ = static_cast<float>(h);
+    const float size = std::max(14.0f, std::round(static_cast<float>(std::min(w, h)) / 28)), lineH = size * kLineSpacing;
+    const float pad = size * 0.4f;
+    float width = 0;
+    for (const std::string& l : lines) width = std::max(width, body_.lineWidth(l, size));
+    // At the left edge, half way down: the corners hold the game's own counters and buttons.
+    const float boxH = lineH * static_cast<float>(lines.size()) + 2 * pad, top = std::round((screenH_ - boxH) / 2);
+    std::vector<GlFont::Quad> quads;
+    for (size_t i = 0; i < lines.size(); ++i)
+        body_.layoutLine(lines[i], 2 * pad, top + pad + lineH * static_cast<float>(i) + lineH / 2 + body_.ascent() * size / 2, size, quads);
+    std::vector<float> v;
+    for (const auto& q : quads)
+        v.insert(v.end(), {q.x0, q.y0, q.u0, q.v0, q.x1, q.y0, q.u1, q.v0, q.x1, q.y1, q.u1, q.v1,
+                           q.x0, q.y0, q.u0, q.v0, q.x1, q.y1, q.u1, q.v1, q.x0, q.y1, q.u0, q.v1});
+    gl.Viewport(0, 0, w, h);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
+    gl.Uniform1i(program_.loc("uTex"), 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    rect({pad, top, width + 2 * pad, boxH}, {0, 0, 0, 0.6f}, pad);
+    if (!v.empty()) drawLetters(v, body_.texture(), {1, 1, 0.85f, 1}, 0, 0, 0);
+    gl.Disable(GL_BLEND);
+}
+
 void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
     screenW_ = static_cast<float>(w);
     screenH_ = static_cast<float>(h);
@@ -216,7 +247,7 @@ void GlUiRenderer::rect(const Rect& r, Color c, float radius) {
     gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
     gl.Uniform1f(program_.loc("uRadius"), std::min(radius, std::min(r.w, r.h) / 2));
     gl.BindVertexArray(quadVao_);
-    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    gl.drawTriangles(0, 6);
 }
 
 void GlUiRenderer::icon(const Rect& r, const std::string& name, Color c) {
@@ -233,7 +264,7 @@ void GlUiRenderer::draw(const Rect& r, GLuint texture, const Rect& a, float W, f
     gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
     gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.BindVertexArray(quadVao_);
-    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    gl.drawTriangles(0, 6);
 }
 
 const GlUiRenderer::Picture* GlUiRenderer::picture(const std::string& name) {
@@ -293,7 +324,7 @@ void GlUiRenderer::drawLetters(const std::vector<float>& v, GLuint font, Color c
     auto pass = [&](float dx, float dy, Color c) {
         gl.Uniform4f(program_.loc("uRect"), x + dx, y + dy, 1, 1);
         gl.Uniform4f(program_.loc("uColor"), c.r, c.g, c.b, c.a);
-        gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 4));
+        gl.drawTriangles(0, static_cast<GLsizei>(v.size() / 4));
     };
     if (outline > 0) {
         Color dark{0.08f, 0.06f, 0.05f, color.a * 0.8f};
@@ -362,7 +393,7 @@ void GlUiRenderer::drawCached(const CachedText& c) {
     gl.Uniform4f(program_.loc("uColor"), 1, 1, 1, 1);
     gl.BindTexture(GL_TEXTURE_2D, c.texture);
     gl.BindVertexArray(quadVao_);
-    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    gl.drawTriangles(0, 6);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 

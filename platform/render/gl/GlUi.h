@@ -36,6 +36,9 @@ public:
     void compose(const Scene& scene, int w, int h);
     /// Draws the UI into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, int w, int h);
+    /// Draws `lines` of plain text on a dark box at the left edge of the bound framebuffer
+    /// of w × h pixels, over everything (the stats overlay).
+    void drawOverlay(const std::vector<std::string>& lines, int w, int h);
 
 private:
     /// What init() reads from files before it makes textures of them.
