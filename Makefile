@@ -87,6 +87,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | setup
 test-web: web build tests/web/node_modules/.package-lock.json
 	node tests/web/browser-test.mjs $(WEB) $(RELEASE)/bowkeep build/web-test
 	node tests/web/drag-test.mjs $(WEB) build/web-test
+	node tests/web/fingers-test.mjs $(WEB) build/web-test
 	node tests/web/credits-test.mjs $(WEB) build/web-test
 	if command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1024x24" node tests/web/firefox-test.mjs $(WEB) build/web-test; \
 	else node tests/web/firefox-test.mjs $(WEB) build/web-test; fi
