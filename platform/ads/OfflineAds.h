@@ -21,7 +21,9 @@ public:
     static constexpr const char* kReadyKey = "adReady";  ///< stored setting; 0 means no advert
 
     bool isReady(const std::string& placement) const override;
+    /// Shows the built-in ad card (the same for every placement); `done` hears how it ended, at once `Failed` while one shows.
     void show(const std::string& placement, std::function<void(AdResult)> done) override;
+    /// Builds the shown card, counts its time down and closes it when skipped or done; called by the engine every frame.
     void poll(Services& services) override;
 
     /// A card is up or about to go up.

@@ -11,7 +11,9 @@ namespace bk {
 /// the audio sources on OpenAL and plays the vibrations. The window loop swaps the buffers afterwards.
 class DesktopPresenter final : public Presenter {
 public:
+    /// Draws with `renderer` and plays with `audio`, both the window's.
     DesktopPresenter(GlRenderer& renderer, AlAudio& audio) : renderer_(renderer), audio_(audio) {}
+    /// Draws the frame, mirrors its audio sources and plays its vibrations.
     void present(const FrameView& frame) override;
     /// The drawable size in pixels for the next frames.
     void setSize(int w, int h) { w_ = w, h_ = h; }

@@ -13,7 +13,9 @@ namespace bk {
 
 /// What a backend keeps alive beside its engine for as long as the game runs.
 struct GameServices {
+    /// The stored settings: a file of the player's, or memory for a headless run.
     std::unique_ptr<Settings> settings;
+    /// The ad service: the built-in offline provider.
     OfflineAds ads;
 };
 
@@ -24,6 +26,7 @@ class GameRun {
 public:
     /// An engine seeded from the options; nothing is built until setUp().
     explicit GameRun(const AppOptions& options);
+    /// Takes the engine down with its scene, then the services the scene used.
     ~GameRun();
 
     /// The terminal log, the stored settings (the file of --settings, else the user's data

@@ -36,6 +36,7 @@ public:
     /// Lets a captured mouse go once the game no longer wants it captured (it aims by dragging).
     void followCursor();
 
+    /// Whether a finger has touched the canvas yet (the device has a touch screen).
     bool hadTouch() const { return firstTouchMs_ >= 0; }
     /// Milliseconds (emscripten_get_now) of the first touch, -1 before it.
     double firstTouchMs() const { return firstTouchMs_; }

@@ -69,13 +69,16 @@ public:
 
     /// A one-shot sounding over the main clip: its clip, volume, position and a serial for the backend.
     struct OneShot {
+        /// The clip it plays.
         ClipPtr clip;
+        /// Its volume as a multiple of the source's, and how far it has played, in seconds.
         float volumeScale = 1, position = 0;
+        /// A serial the backend tells one-shots apart by.
         uint32_t id = 0;
     };
     /// Its clock is advanced by the engine every frame.
     AudioSource() { ticks_ = true; }
-    // Backend and engine side.
+    /// Moves the clip's position on by `realSeconds` (with the pitch); called by the engine and the backend.
     void advance(float realSeconds);
     /// The engine's per-frame advance, by real time.
     void tick(float, float real) override { advance(real); }

@@ -23,6 +23,7 @@ struct Color {
     /// Transparent black.
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 
+    /// Whether every channel is the same.
     constexpr bool operator==(const Color&) const = default;
     /// Every channel scaled.
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }

@@ -71,6 +71,7 @@ struct Quaternion {
 float wrapDegrees(float deg);
 
 namespace detail {
+/// Radians in one degree.
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 /// Sine and cosine of half an angle in degrees, worked out as angleAxis does; a zero angle (most

@@ -9,7 +9,9 @@ namespace bk {
 /// The engine's seedable random source. One per engine; same seed, same sequence.
 class Random {
 public:
+    /// A source seeded with `seed`.
     explicit Random(uint64_t seed = 1) : gen_(seed) {}
+    /// Starts the sequence again from seed `s`.
     void seed(uint64_t s) { gen_.seed(s); }
 
     /// A float from lo to hi, both ends included.

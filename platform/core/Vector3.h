@@ -39,6 +39,7 @@ struct Vector3 {
     constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
     constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    /// Whether every component compares equal.
     constexpr bool operator==(const Vector3&) const = default;
 
     /// Length.
@@ -92,6 +93,7 @@ struct Vector2 {
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    /// Whether every component compares equal.
     constexpr bool operator==(const Vector2&) const = default;
 };
 

@@ -7,6 +7,7 @@ namespace bk {
 /// degrees. The device turns from lying flat (screen up, top edge north) by alpha about the
 /// vertical, then beta about its own x axis (right), then gamma about its own y axis (top).
 struct DeviceAngles {
+    /// The three angles, degrees.
     float alpha = 0, beta = 0, gamma = 0;
 };
 

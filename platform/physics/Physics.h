@@ -56,11 +56,14 @@ public:
     /// VelocityChange and Impulse change angularVelocity() at once; the others act over the next step.
     void addTorque(Vector3 t, ForceMode mode = ForceMode::Force);
 
+    /// Lists the body's fields for scripts.
     void inspect(Inspector& in) override;
 
-    // Physics side.
+    /// Forces and torques (world axes) added since the last step, applied by the physics backend at its next step.
     Vector3 pendingForce_{}, pendingTorque_{};
+    /// The physics backend's own state of this body.
     struct Impl;
+    /// That state; null until the body first joins a world (set by the backend).
     std::unique_ptr<Impl> impl_;
 
 protected:
@@ -85,7 +88,9 @@ public:
     /// The rigid body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
 
+    /// The physics backend's own state of this collider.
     struct Impl;
+    /// That state; null until the collider first joins a world (set by the backend).
     std::unique_ptr<Impl> impl_;
 
 protected:

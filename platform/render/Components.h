@@ -97,6 +97,7 @@ class Light final : public Component {
 public:
     /// Directional or point.
     LightType type = LightType::Point;
+    /// The light's colour.
     Color color = Color::white();
     /// Brightness multiplier (the game dims and brightens flames with it).
     float intensity = 1;
@@ -111,7 +112,9 @@ class ParticleSystem final : public Component {
 public:
     /// One particle: where it is, how it moves, and its age and lifetime in seconds.
     struct Particle {
+        /// World position, and world units a second.
         Vector3 position, velocity;
+        /// Seconds since it was emitted, and seconds it lives.
         float age = 0, lifetime = 1;
     };
     std::string texture = "blob";   ///< "fire", "smoke", "dust", "spark", "coin", "splash", "blob"
@@ -158,6 +161,7 @@ public:
     float sizeOf(const Particle& p) const { return startSize + (endSize - startSize) * progress(p); }
     /// A particle's colour now.
     Color colorOf(const Particle& p) const { return Color::lerp(startColor, endColor, progress(p)); }
+    /// Lists the emitter's fields for scripts.
     void inspect(Inspector& in) override {
         in.field("emissionRate", emissionRate);
         in.field("startLifetime", startLifetime);
@@ -178,14 +182,20 @@ public:
     float startWidth = 0.1f, endWidth = 0;
     float minPixelWidth = 0;        ///< drawn at least this many pixels wide, however far from the camera
     Color startColor = Color::white(), endColor = Color{1, 1, 1, 0};
+    /// One point of the trail: where the object was, and seconds since.
     struct Point {
+        /// World position.
         Vector3 position;
+        /// Seconds since it was recorded.
         float age = 0;
     };
+    /// The trail's points, oldest first.
     std::deque<Point> points;
+    /// Its points are recorded by the engine every frame.
     TrailRenderer() { ticks_ = true; }
     /// Records the current position and ages the points.
     void simulate(float dt);
+    /// The engine's per-frame advance, by game time.
     void tick(float dt, float) override { simulate(dt); }
 };
 
@@ -194,8 +204,11 @@ class Terrain final : public Component {
     BK_COMPONENT(Terrain)
 public:
     float detailObjectDistance = 80;   ///< world units from the camera
+    /// The mesh drawn at every detail position (grass, stones; set by content).
     MeshPtr detailMesh;
+    /// Where the detail meshes stand, world positions.
     std::vector<Vector3> detailPositions;
+    /// Lists `detailObjectDistance` for scripts.
     void inspect(Inspector& in) override { in.field("detailObjectDistance", detailObjectDistance); }
 };
 

@@ -50,7 +50,7 @@ public:
     /// Lists fields and public operations for scripted runs and the debug view.
     virtual void inspect(Inspector&) {}
 
-    // Services of the engine this component's scene belongs to.
+    /// The scene this component belongs to.
     Scene& scene() const;
     /// The engine's services.
     Services& services() const;

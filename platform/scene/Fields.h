@@ -53,11 +53,14 @@ std::string scriptNumberTo(double d, T& out) {
 /// written in place, and its public operations. Every component lists itself once, in inspect().
 class Inspector {
 public:
+    /// A pointer to a listed field of any of the kinds scripts can read and write.
     using FieldPtr = std::variant<float*, int*, bool*, std::string*, Vector3*, Quaternion*, Color*,
                                   Ref<GameObject>*, const Template*>;
     /// One listed field: a pointer to it, or a getter (and maybe a setter) for a computed one.
     struct Field {
+        /// The field's name as scripts write it ("touchTimer").
         std::string name;
+        /// The field itself, for a plain field.
         FieldPtr ptr;
         /// A computed, read-only value (getters such as isPlaying); set instead of ptr.
         std::function<std::variant<double, bool, std::string, Vector3, Color>()> getter;
@@ -66,7 +69,9 @@ public:
     };
     /// One listed public operation with its argument kinds.
     struct Operation {
+        /// The operation's name as scripts call it ("damage").
         std::string name;
+        /// How many arguments it takes.
         size_t arity = 0;
         /// Per argument: true when it takes a string (so "7" reaches it as text), false for a number.
         std::vector<bool> stringArgs;

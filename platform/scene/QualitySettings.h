@@ -9,6 +9,7 @@ namespace bk {
 /// expensive settings of the level last set with them.
 class QualitySettings {
 public:
+    /// How many levels there are: 0 (Low) to 5 (Ultra).
     static constexpr int kLevels = 6;
 
     /// The level in effect.

@@ -13,6 +13,7 @@ class Registry {
 public:
     /// A slot and the generation it was handed out at.
     struct Handle {
+        /// The slot in the scene's table, and how many times that slot had been reused.
         uint32_t index = 0, generation = 0;
     };
     /// Gives the object a slot (a free one first) and its handle.

@@ -23,9 +23,13 @@ public:
     /// Walks the list, reading each component as T.
     class iterator {
     public:
+        /// Starts at `it` of the scene's list.
         explicit iterator(std::vector<Component*>::const_iterator it) : it_(it) {}
+        /// The component here, as T.
         T* operator*() const { return static_cast<T*>(*it_); }
+        /// Steps to the next component.
         iterator& operator++() { return ++it_, *this; }
+        /// Whether the two stand at different places.
         bool operator!=(const iterator& o) const { return it_ != o.it_; }
 
     private:
@@ -127,7 +131,9 @@ public:
     void touch() { ++version_; }
     /// A remembered search result and the version it was found at.
     struct CachedFind {
+        /// The scene's version when `hit` was found (none at first).
         uint64_t version = ~uint64_t{0};
+        /// What the search found then (null for nothing).
         Ref<Component> hit;
     };
     /// The main camera search's memory (see Camera::main).

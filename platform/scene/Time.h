@@ -32,7 +32,7 @@ public:
     /// Longest real frame time a frame takes; a stall never moves the game further.
     static constexpr float kMaxDeltaTime = 0.1f;
 
-    // Called by the engine.
+    /// Starts a frame of `realSeconds` real seconds (clamped to kMaxDeltaTime), scaled by the time scale; called by the engine.
     void beginFrame(float realSeconds) {
         unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kMaxDeltaTime);
         deltaTime_ = unscaledDeltaTime_ * timeScale_;

@@ -24,6 +24,7 @@ public:
 
     // Setting the value a transform already has (to the bit) is no change: what was worked out
     // from it still holds.
+    /// Position in the parent's space.
     Vector3 localPosition() const { return localPosition_; }
     /// Sets the position in the parent's space.
     void setLocalPosition(Vector3 p) {

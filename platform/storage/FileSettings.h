@@ -36,6 +36,7 @@ public:
 
     /// Opens `path` (the file need not exist yet; its folder is created when it is first locked).
     FileSettings(std::string path, Log& log);
+    /// Lets the file's lock go (pending changes are written by commit(), not here).
     ~FileSettings() override;
     FileSettings(const FileSettings&) = delete;
     FileSettings& operator=(const FileSettings&) = delete;

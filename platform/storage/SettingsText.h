@@ -12,6 +12,7 @@ namespace bk {
 /// What the text of a settings file holds: the values the game can use, the ones it cannot (each
 /// with its key and why), and what is wrong with the text as a whole, if anything.
 struct SettingsText {
+    /// The values the game can use, by key.
     std::map<std::string, Settings::Value> values;
     /// Keys whose values were dropped, in the file's order, with the reason ("is not a number").
     std::vector<std::pair<std::string, std::string>> damaged;

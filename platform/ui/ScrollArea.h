@@ -26,6 +26,7 @@ public:
     /// Shows the start of the list.
     void scrollToTop();
 
+    /// Lists `content` and `wheelStep` for scripts.
     void inspect(Inspector& in) override;
 };
 

@@ -11,7 +11,9 @@ using LineMeasure = std::function<float(std::string_view line, float pixelSize)>
 
 /// A text laid out for its box: the pixel size it is drawn at and its lines.
 struct FittedText {
+    /// The pixel size the text is drawn at.
     float size = 0;
+    /// The lines, top to bottom, as wrapped at that size.
     std::vector<std::string> lines;
 };
 

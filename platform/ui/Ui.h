@@ -51,6 +51,7 @@ public:
 
     /// A second place, taken while the screen is taller than wide (a phone held upright).
     struct Place {
+        /// The same fields as the rect's own, in the same units.
         Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     };
     std::optional<Place> portrait;   ///< unset: the same place in both orientations

@@ -22,13 +22,16 @@ class Scene;
 /// step every frame. Without a sound device it says so once and stays silent.
 class AlAudio {
 public:
+    /// Silent until open(); `log` takes its info and warning lines.
     explicit AlAudio(Log& log) : log_(log) {}
+    /// Frees every source and buffer and closes the device.
     ~AlAudio();
     AlAudio(const AlAudio&) = delete;
     AlAudio& operator=(const AlAudio&) = delete;
 
     /// Opens the default device; false (after one info line) when there is none.
     bool open();
+    /// Whether a sound device is open.
     bool active() const { return context_ != nullptr; }
     /// Mirrors every audio source of the scene; the listener stands at the given pose.
     void sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerRot);

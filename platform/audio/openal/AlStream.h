@@ -7,8 +7,10 @@ namespace bk {
 
 /// Music streamed from an OGG file into a few queued OpenAL buffers, refilled every frame.
 struct AlStream {
+    /// How many buffers are queued, and the sample frames in each.
     static constexpr int kBuffers = 4, kFrames = 8192;
 
+    /// Takes its buffers off the source, frees them and closes the file.
     ~AlStream();
     /// Opens the file and queues the first buffers on `source`; false when it cannot be read.
     bool open(const std::string& path, ALuint source, bool loop);
@@ -17,6 +19,7 @@ struct AlStream {
     /// Unqueues everything from the source (it must be stopped).
     void detach();
 
+    /// Starts the file again at its end (set by the player of the music).
     bool loop = false;
 
 private:

@@ -9,9 +9,11 @@ namespace bk {
 /// drives the virtual gyroscope instead of the mouse.
 class ControllerGyro {
 public:
+    /// Closes the controller.
     ~ControllerGyro() { close(); }
     /// Handles controller added/removed events.
     void handle(const SDL_Event& e);
+    /// Whether a controller with a gyroscope is open.
     bool active() const { return controller_ != nullptr; }
     /// Turn since the last call in degrees (right, up), from the controller's rotation rate.
     Vector2 turn(float seconds);

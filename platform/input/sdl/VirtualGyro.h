@@ -23,8 +23,11 @@ public:
     /// Writes attitude and rate into the engine's gyroscope (marks it present).
     void applyTo(Gyroscope& g) const;
 
+    /// How far the view looks up, degrees (negative down).
     float tilt() const { return tilt_; }
+    /// Where the view looks round the vertical, degrees.
     float heading() const { return heading_; }
+    /// The attitude a phone would report for that tilt and heading.
     Quaternion attitude() const;
     /// Radians per second about device x, y, z during the last turn.
     Vector3 rate() const { return rate_; }
