@@ -32,14 +32,17 @@ void buildAttackMarkers(Scene& scene, CastleRefs& refs) {
     for (int i = 0; i < 4; ++i)
         if (refs.walls[i]) markers.watches.push_back({refs.walls[i], &marker(names[i], "broken_wall")});
     if (refs.tower) markers.watches.push_back({refs.tower, &marker("TowerMarker", "tower")});
+    markers.keepClearOf = {refs.fireArrowButton, refs.oilArrowButton};
 
-    // Where the next enemy comes from: a small amber disc nearer the edge than the hit markers,
-    // with a dot on its side towards the enemy.
+    // Where the next enemy comes from: a small amber disc, smaller than the hit markers,
+    // with a dot on its rim towards the enemy, clear of the sign.
     GameObject& coming = scene.createObject("EnemyMarker", refs.canvas.get());
     coming.addComponent<RectTransform>().stretch();
     auto& towards = coming.addComponent<EnemyMarker>();
     for (const Ref<GameObject>& w : refs.walls) towards.targets.push_back(w);
     towards.targets.push_back(refs.tower);
+    for (const AttackMarkers::Watch& watch : markers.watches) towards.giveWayTo.push_back(watch.marker);
+    towards.keepClearOf = markers.keepClearOf;
     GameObject& m = scene.createObject("Marker", &coming);
     m.addComponent<RectTransform>().place({0.5f, 0.5f}, {96, 96});
     auto& disc = m.addComponent<Image>();
@@ -47,15 +50,15 @@ void buildAttackMarkers(Scene& scene, CastleRefs& refs) {
     disc.cornerRadius = 48;
     disc.raycastTarget = false;
     GameObject& icon = scene.createObject("Icon", &m);
-    icon.addComponent<RectTransform>().stretch(12);
+    icon.addComponent<RectTransform>().stretch(22);
     auto& img = icon.addComponent<Image>();
     img.sprite = "mounted_knight";
     img.raycastTarget = false;
     GameObject& dot = scene.createObject("Pointer", &m);
-    dot.addComponent<RectTransform>().place({0.5f, 0.5f}, {28, 28});
+    dot.addComponent<RectTransform>().place({0.5f, 0.5f}, {26, 26});
     auto& dotImg = dot.addComponent<Image>();
     dotImg.color = Color{0.95f, 0.62f, 0.12f, 1};
-    dotImg.cornerRadius = 14;
+    dotImg.cornerRadius = 13;
     dotImg.raycastTarget = false;
     towards.marker = &m;
     towards.pointer = &dot;

@@ -37,19 +37,6 @@ Color prizeColour(int prize) {
     }
 }
 
-/// A heart centred at `at`, size h.
-void printHeart(Flat& f, Vector3 at, Vector3 up, Vector3 right, float h, Color c) {
-    auto p = [&](float u, float v) { return at + right * (u * h) + up * (v * h); };
-    const int n = 10;
-    for (float side : {-0.22f, 0.22f})
-        for (int i = 0; i < n; ++i) {
-            float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
-            f.tri(p(side, 0.1f), p(side + 0.26f * std::cos(a0), 0.1f + 0.26f * std::sin(a0)),
-                  p(side + 0.26f * std::cos(a1), 0.1f + 0.26f * std::sin(a1)), c);
-        }
-    f.tri(p(-0.47f, 0.02f), p(0.47f, 0.02f), p(0, -0.5f), c);
-}
-
 }  // namespace
 
 MeshPtr wheelMesh(float radius) {
@@ -67,10 +54,7 @@ MeshPtr wheelMesh(float radius) {
         // A dark line on the boundary, so the sectors read apart.
         Vector3 d = dirAt(a0), n = Vector3::cross(d, {0, 0, 1}).normalized() * (radius * 0.012f);
         print.quad(n, d * radius + n, d * radius - n, -n, {0.2f, 0.12f, 0.06f});
-        const Vector3 up = dirAt(mid), right = Vector3::cross(up, {0, 0, 1}).normalized();
-        const Vector3 at = up * (radius * 0.68f);
-        // The prizes are printed by the screen's own upright texts (WheelView), the heart here.
-        if (prize == 0) printHeart(print, at, up, right, radius * 0.28f, {1, 0.92f, 0.92f});
+        // The prizes and the continue sector's heart are the screen's own upright labels (WheelView).
     }
     // The rim and the hub.
     const int n = 48;

@@ -4,8 +4,8 @@
 namespace bk {
 
 /// The prize wheel, in the wheel's own xy plane facing -z, radius `radius`: eight sectors
-/// coloured by prize and a heart on the continue sector (the prizes themselves are UI texts over
-/// the wheel, kept upright). The sector of the angles (a, a + 45) lies where a turn of the wheel by those angles
+/// coloured by prize (the prizes and the continue sector's heart are UI labels over the wheel,
+/// kept upright). The sector of the angles (a, a + 45) lies where a turn of the wheel by those angles
 /// about its z axis brings it under a pointer straight above the centre.
 MeshPtr wheelMesh(float radius);
 /// The pointer: a gold wedge pointing down at the rim from above.

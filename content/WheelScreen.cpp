@@ -76,7 +76,13 @@ void buildWheel(Scene& scene, Log& log, CastleRefs& refs, FlowRefs& flow, GameOb
     for (int s = 0; s < 8; ++s) {
         const int prize = wheelPrize(45.0f * static_cast<float>(s) + 22.5f);
         if (prize == 0) {
-            labels.labels.emplace_back();   // the continue sector shows its heart
+            // The continue sector's heart, from the icon atlas, upright like the prizes.
+            GameObject& heart = menu::element(scene, "Heart", prizes, {0.5f, 0.5f}, {100, 100});
+            auto& img = heart.addComponent<Image>();
+            img.sprite = "heart";
+            img.color = {1, 0.92f, 0.92f, 1};
+            img.raycastTarget = false;
+            labels.labels.emplace_back(&heart);
             continue;
         }
         Text& t = menu::text(scene, "Prize" + std::to_string(s), prizes, "+" + std::to_string(prize), 60,

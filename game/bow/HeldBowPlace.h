@@ -23,8 +23,10 @@ class HeldBowPlace final : public Behaviour {
 public:
     Ref<Camera> bowCamera;        ///< the camera that draws the held bows (scene)
     Ref<GameObject> crosshair;    ///< the crosshair, a UI element under a canvas (scene)
-    Vector2 levelPlace{0.5f, -0.3f};   ///< where the grip shows looking level or up, of the screen's half sizes from the centre
-    Vector2 downPlace{0.6f, -0.52f};   ///< the same looking 70° down or more; between the two it moves evenly with the pitch
+    /// Where the grip shows looking level or up, in the screen's half sizes from the centre.
+    Vector2 levelPlace{0.5f, -0.3f};
+    /// The same looking 70° down or more; between the two it moves evenly with the pitch.
+    Vector2 downPlace{0.6f, -0.52f};
     float clearance = 1;          ///< crosshair sizes kept free on every side of it
 
     /// The region round the crosshair the bow stays out of, in pixels (origin top left), on a w × h screen.

@@ -21,7 +21,8 @@ public:
     Ref<GameObject> nocked;                 ///< the nocked arrow, moved back with the string (scene)
     float restPull = 0.12f;                 ///< pull behind the tips with the bow ready and not drawn, bow units
     float fullPull = 0.62f;                 ///< the same at a full draw
-    float nockedZ = 0;                      ///< how far the nocked arrow sits along its own axis from its parent's origin at the rest pull (scene)
+    /// How far the nocked arrow sits along its own axis from its parent's origin at the rest pull (scene).
+    float nockedZ = 0;
     float bowScale = 1;                     ///< the held bows' scale: local units per bow unit (scene)
 
     /// The pull for a draw time in seconds: rest at 0, full at 1 s and beyond.

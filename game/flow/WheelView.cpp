@@ -73,7 +73,8 @@ void WheelView::lateUpdate() {
             // The wheel's radius on screen: the label's distance from the centre, over `along`.
             const float r = std::hypot(at.x - centre.x, at.y - centre.y) / along;
             // Narrower than two neighbours stand apart (0.52 of the radius): boxes that never meet.
-            rt->sizeDelta = {r * 0.44f, r * 0.26f};
+            // A picture (the continue sector's heart) is square.
+            rt->sizeDelta = label->getComponent<Text>() ? Vector2{r * 0.44f, r * 0.26f} : Vector2{r * 0.3f, r * 0.3f};
             if (auto* t = label->getComponent<Text>()) t->fontSize = std::max(1, static_cast<int>(std::lround(r * size)));
         }
         if (label->activeSelf() != (inFront && centreInFront)) label->setActive(inFront && centreInFront);

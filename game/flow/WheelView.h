@@ -9,7 +9,8 @@ class GameObject;
 
 /// The prize wheel as its screen shows it. The wheel and its pointer (drawn by their own camera)
 /// are fitted into a UI element's rect, shrunk where the rect is smaller than the wheel's own
-/// size (a phone held on its side); the prize labels ("+1" ... "+50") are UI texts kept on the
+/// size (a phone held on its side); the prize labels ("+1" ... "+50", and the continue sector's
+/// heart) are UI elements kept on the
 /// middle of their sectors as the wheel turns but always upright, and sized with the wheel, so
 /// they read as crisp as every other text whichever way the wheel stands.
 class WheelView final : public Behaviour {
@@ -19,7 +20,7 @@ public:
     Ref<GameObject> pointer;              ///< the pointer over the wheel's top, a child of `stage` (scene)
     Ref<GameObject> stage;                ///< the camera that draws the wheel (scene)
     Ref<GameObject> area;                 ///< the UI element the wheel and its pointer fit in (scene)
-    std::vector<Ref<GameObject>> labels;  ///< label i (a UI text) rides sector i, angles 45 i to 45 i + 45 (scene)
+    std::vector<Ref<GameObject>> labels;  ///< label i (a UI text, or an image) rides sector i, angles 45 i to 45 i + 45 (scene)
     float radius = 1;                     ///< the wheel's radius at scale 1, world units (scene)
     float rim = 1.05f;                    ///< the rim's outer edge, a fraction of the radius (scene)
     float pointerAt = 1.1f;               ///< the pointer's place above the wheel's centre at scale 1, world units (scene)

@@ -25,6 +25,32 @@ MarkerPlace markerPlace(Vector3 local, float tanY, float aspect) {
     return {false, x * k, y * k};
 }
 
+Vector2 clearOfControls(Vector2 at, float half, Vector2 band, const std::vector<MarkerRect>& avoid) {
+    const bool onSide = std::fabs(at.x) >= band.x - 0.5f;
+    for (int pass = 0; pass < 2; ++pass)   // a second pass for a control the first slide ran into
+        for (const MarkerRect& r : avoid) {
+            const bool covers = at.x + half > r.x && at.x - half < r.x + r.w && at.y + half > r.y && at.y - half < r.y + r.h;
+            if (!covers) continue;
+            if (onSide) at.y = at.y < r.y + r.h / 2 ? r.y - half : r.y + r.h + half;
+            else at.x = at.x < r.x + r.w / 2 ? r.x - half : r.x + r.w + half;
+        }
+    at.x = std::clamp(at.x, -band.x, band.x);
+    at.y = std::clamp(at.y, -band.y, band.y);
+    return at;
+}
+
+std::vector<MarkerRect> shownRects(const std::vector<Ref<GameObject>>& elements, const GameObject& within, float w, float h) {
+    std::vector<MarkerRect> out;
+    const Rect area = UiSystem::rectOf(within, w, h);
+    const Vector2 mid = area.center();
+    for (const Ref<GameObject>& e : elements) {
+        if (!e || !e->activeInHierarchy()) continue;
+        const Rect r = UiSystem::rectOf(*e, w, h);
+        out.push_back({r.x - mid.x, r.y - mid.y, r.w, r.h});
+    }
+    return out;
+}
+
 void AttackMarkers::start() {
     lastHealth.assign(watches.size(), 0);
     shown.assign(watches.size(), 0);
@@ -66,6 +92,7 @@ void AttackMarkers::update() {
     // The markers stand in this object's rect (the screen's safe area, or all of it), about its middle.
     const Rect area = w > 0 && h > 0 ? UiSystem::rectOf(gameObject(), w, h) : Rect{};
     const float halfW = area.w > 0 ? area.w / 2 : w / unit / 2, halfH = area.h > 0 ? area.h / 2 : h / unit / 2;
+    const std::vector<MarkerRect> avoid = w > 0 && h > 0 ? shownRects(keepClearOf, gameObject(), w, h) : std::vector<MarkerRect>{};
 
     for (size_t i = 0; i < watches.size() && i < shown.size(); ++i) {
         GameObject* target = watches[i].target.get();
@@ -86,8 +113,9 @@ void AttackMarkers::update() {
         if (marker->activeSelf() != show) marker->setActive(show);
         if (!show) continue;
         if (auto* rt = marker->getComponent<RectTransform>()) {
+            const Vector2 band{std::max(0.0f, halfW - edgeMargin), std::max(0.0f, halfH - edgeMargin)};
             rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-            rt->anchoredPosition = {place.x * std::max(0.0f, halfW - edgeMargin), place.y * std::max(0.0f, halfH - edgeMargin)};
+            rt->anchoredPosition = clearOfControls({place.x * band.x, place.y * band.y}, rt->sizeDelta.x / 2, band, avoid);
         }
         if (auto* img = marker->getComponent<Image>()) img->color.a = 0.65f + 0.35f * std::cos(pulse * 9);
     }

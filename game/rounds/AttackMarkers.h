@@ -19,6 +19,21 @@ struct MarkerPlace {
 /// behind the camera is shown on the side it lies towards, straight behind at the bottom.
 MarkerPlace markerPlace(Vector3 local, float tanY, float aspect);
 
+/// A rectangle in canvas units from the middle of the screen, y up.
+struct MarkerRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+/// Where a marker of half size `half` placed at `at` on the edge band of half sizes `band` (canvas
+/// units from the middle, y up) goes so that it covers none of `avoid` (the controls in the
+/// screen's corners): along the edge it sits on, towards the middle of that edge, past each one
+/// it would cover.
+Vector2 clearOfControls(Vector2 at, float half, Vector2 band, const std::vector<MarkerRect>& avoid);
+
+/// The rects of these UI elements while shown, in canvas units from the middle of `within`'s rect
+/// on a w × h screen.
+std::vector<MarkerRect> shownRects(const std::vector<Ref<GameObject>>& elements, const GameObject& within, float w, float h);
+
 /// On the play screen: when a wall section or the tower is hit out of view, a marker at the
 /// screen's edge on the side of the attack pulses for a moment after each hit.
 class AttackMarkers final : public Behaviour {
@@ -33,6 +48,7 @@ public:
     std::vector<Watch> watches;   ///< (scene)
     float showTime = 2;           ///< seconds a marker stays after the last hit
     float edgeMargin = 170;       ///< canvas units between a marker's centre and the screen's edge (clear of the bottom line of text)
+    std::vector<Ref<GameObject>> keepClearOf;   ///< controls the markers never cover: the special arrows' buttons (scene)
 
     void inspect(Inspector& in) override;
 

@@ -7,11 +7,13 @@ namespace bk {
 
 struct Services;
 
+/// How a shown advert ended: watched to its end, closed early, or not shown at all.
 enum class AdResult { Finished, Skipped, Failed };
 
 /// Rewarded video adverts by placement name ("rewardedVideo").
 class AdService {
 public:
+    /// Providers go with their owner (the composition root).
     virtual ~AdService() = default;
     /// A video can be shown now for this placement.
     virtual bool isReady(const std::string& placement) const = 0;
@@ -26,10 +28,14 @@ public:
 /// adverts complete when finish() is called.
 class ScriptedAds final : public AdService {
 public:
+    /// What isReady answers for every placement.
     bool ready = true;
+    /// What finish() completes the shown adverts with.
     AdResult result = AdResult::Finished;
     int shown = 0;                         ///< adverts shown so far
+    /// The `ready` field, whatever the placement.
     bool isReady(const std::string&) const override { return ready; }
+    /// Counts the advert and keeps `done` until finish().
     void show(const std::string&, std::function<void(AdResult)> done) override;
     /// Completes every shown advert with `result`.
     void finish();

@@ -22,25 +22,32 @@ struct AnimKey {
 
 /// The keys of one part, found by its "/"-separated path below the animator's object.
 struct AnimTrack {
+    /// The part's path below the animator's object ("ArmL/Hand").
     std::string part;
     bool movesPart = false;  ///< the keys' positions are applied too, not only rotations
+    /// Its poses in time order.
     std::vector<AnimKey> keys;
 };
 
 /// Something the clip does at a set time: usually a public operation of a behaviour.
 struct AnimEvent {
+    /// Seconds into the clip.
     float time = 0;
+    /// What it does (set by content).
     std::function<void()> call;
 };
 
 /// A clip of poses over time. It plays while its boolean parameter has the wanted value (an empty
 /// parameter name plays when no other clip's condition holds).
 struct AnimClip {
+    /// The clip's name, for the debug view.
     std::string name;
     float length = 1;        ///< seconds; the clip loops
     std::string parameter;   ///< the boolean that selects this clip ("attack"), or empty
     bool whenValue = true;   ///< the value of the parameter that selects it
+    /// One track per moving part.
     std::vector<AnimTrack> tracks;
+    /// What the clip does at set times, in time order.
     std::vector<AnimEvent> events;
 };
 
@@ -66,6 +73,7 @@ public:
     /// Advances by dt seconds: picks the clip, fires events whose times pass, poses the parts.
     void advance(float dt);
 
+    /// Lists `blendTime`, `speed`, the clip playing and every parameter for scripted runs.
     void inspect(Inspector& in) override;
 
 private:

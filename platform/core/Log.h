@@ -6,6 +6,7 @@
 
 namespace bk {
 
+/// A line's weight: the game's trace, then lines for players and maintainers.
 enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The engine's log. Debug lines are the game's own trace (kept out of the terminal unless asked);
@@ -13,12 +14,18 @@ enum class LogLevel { Debug, Info, Warning, Error };
 /// history that tests read, and passed to the sinks.
 class Log {
 public:
+    /// Receives every line with its level (the terminal, a test).
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    /// Writes a line of the game's trace.
     void debug(std::string_view line) { write(LogLevel::Debug, line); }
+    /// Writes an informational line.
     void info(std::string_view line) { write(LogLevel::Info, line); }
+    /// Writes a warning.
     void warning(std::string_view line) { write(LogLevel::Warning, line); }
+    /// Writes an error.
     void error(std::string_view line) { write(LogLevel::Error, line); }
+    /// Keeps the line in the history and hands it to every sink.
     void write(LogLevel level, std::string_view line);
 
     /// Adds a sink that receives every line from now on.
@@ -27,8 +34,10 @@ public:
     std::vector<std::string> lines(LogLevel minLevel = LogLevel::Debug) const;
     /// True when some kept line equals `line` exactly.
     bool contains(std::string_view line) const;
+    /// Forgets the kept lines.
     void clear() { history_.clear(); }
 
+    /// Lines kept for lines() and contains().
     static constexpr size_t kHistory = 4096;
 
 private:

@@ -17,9 +17,10 @@ bool sameBits(const T& a, const T& b) {
 /// gives the kept result instead of working it out again.
 template <class In, class Out>
 struct Last {
-    In in{};
-    Out out{};
-    bool known = false;
+    In in{};              ///< the last input
+    Out out{};            ///< the result for it
+    bool known = false;   ///< whether a result is kept yet
+    /// f(x), worked out only when x differs (to the bit) from the last input.
     template <class F>
     const Out& operator()(const In& x, F f) {
         if (!known || !sameBits(in, x)) {

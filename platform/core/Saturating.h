@@ -5,19 +5,21 @@ namespace bk {
 
 /// Whole-number sums that stop at the ends of int's range instead of wrapping round: a count, a
 /// price or a balance that reaches the largest int stays there, and no addition of a positive
-/// number makes a value negative.
+/// number makes a value negative. This one is a + b.
 constexpr int addSat(int a, int b) {
     int r = 0;
     if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT_MAX : INT_MIN;
     return r;
 }
 
+/// a − b, held at the ends of int's range.
 constexpr int subSat(int a, int b) {
     int r = 0;
     if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT_MAX : INT_MIN;
     return r;
 }
 
+/// a × b, held at the ends of int's range.
 constexpr int mulSat(int a, int b) {
     int r = 0;
     if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;

@@ -15,19 +15,28 @@ namespace bk {
 /// Surface look of a renderer, with named float and colour properties ("_Outline",
 /// "_OutlineColor") and a main texture offset (scrolling water).
 struct Material {
+    /// Its name, for the debug view.
     std::string name;
+    /// Its colour.
     Color color = Color::white();          ///< multiplies the vertex colours
     std::string texture;                   ///< a procedural texture by name ("water"), or empty
     Vector2 mainTextureOffset;             ///< texture offset in texture units
     bool transparent = false;              ///< blended with alpha
     bool unlit = false;                    ///< no lighting or fog (health bars, flames)
+    /// Named float properties ("_Outline").
     std::map<std::string, float> floats;
+    /// Named colour properties ("_OutlineColor").
     std::map<std::string, Color> colors;
 
+    /// A float property, 0 when not set.
     float getFloat(const std::string& n) const { auto it = floats.find(n); return it == floats.end() ? 0.0f : it->second; }
+    /// Sets a float property.
     void setFloat(const std::string& n, float v) { floats[n] = v; }
+    /// A colour property, clear when not set.
     Color getColor(const std::string& n) const { auto it = colors.find(n); return it == colors.end() ? Color::clear() : it->second; }
+    /// Sets a colour property.
     void setColor(const std::string& n, Color c) { colors[n] = c; }
+    /// Whether a float or colour property of that name is set.
     bool hasProperty(const std::string& n) const { return floats.count(n) || colors.count(n); }
 };
 
@@ -35,23 +44,30 @@ struct Material {
 class MeshRenderer final : public Component {
     BK_COMPONENT(MeshRenderer)
 public:
+    /// The model drawn (set by content).
     MeshPtr mesh;
+    /// Its materials; the renderer draws with the first.
     std::vector<Material> materials{Material{}};
     bool visible = true;            ///< drawn at all (the game shows and hides models with this)
+    /// Whether it should cast a shadow (content sets it; the renderer draws no shadows).
     bool castShadows = true;
     /// At the fast quality levels, farther than farDistance from the camera (0: never) farMesh is
     /// drawn instead (a simpler model; null draws nothing there, for parts the far model holds).
     MeshPtr farMesh;
+    /// Distance from the camera beyond which farMesh is drawn (0: never).
     float farDistance = 0;
     /// Never moves and keeps its meshes: drawn from one buffer with the other static renderers,
     /// those of the same world matrix and material that are in view together in one draw (the
     /// land's and the scenery's pieces).
     bool isStatic = false;
 
+    /// The first material.
     Material& material() { return materials.at(0); }
+    /// Lists `visible` for scripted runs.
     void inspect(Inspector& in) override { in.field("visible", visible); }
 };
 
+/// What a camera draws behind the scene: the sky, or nothing (drawn over another camera).
 enum class CameraClear { Sky, DepthOnly };
 
 /// A view into the scene. The main camera is on the object tagged "MainCamera".
@@ -59,25 +75,33 @@ class Camera final : public Component {
     BK_COMPONENT(Camera)
 public:
     float fieldOfView = 60;         ///< vertical, degrees
+    /// Nearest and farthest distances drawn, world units.
     float nearClip = 0.3f, farClip = 1000;
     float depth = 0;                ///< cameras draw in increasing depth
     unsigned cullingMask = ~0u;     ///< layers drawn (bit n = layer n)
+    /// The sky behind, or only the depth cleared.
     CameraClear clear = CameraClear::Sky;
 
     /// The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main(const Scene& scene);
+    /// Lists `fieldOfView` for scripted runs.
     void inspect(Inspector& in) override { in.field("fieldOfView", fieldOfView); }
 };
 
+/// The sun (a direction) or a point light with a range (flames).
 enum class LightType { Directional, Point };
 
+/// A light in the scene: the sun, or a flame's point light.
 class Light final : public Component {
     BK_COMPONENT(Light)
 public:
+    /// Directional or point.
     LightType type = LightType::Point;
     Color color = Color::white();
+    /// Brightness multiplier (the game dims and brightens flames with it).
     float intensity = 1;
     float range = 10;               ///< point lights: world units
+    /// Lists `intensity` for scripted runs.
     void inspect(Inspector& in) override { in.field("intensity", intensity); }
 };
 
@@ -85,6 +109,7 @@ public:
 class ParticleSystem final : public Component {
     BK_COMPONENT(ParticleSystem)
 public:
+    /// One particle: where it is, how it moves, and its age and lifetime in seconds.
     struct Particle {
         Vector3 position, velocity;
         float age = 0, lifetime = 1;
@@ -92,32 +117,46 @@ public:
     std::string texture = "blob";   ///< "fire", "smoke", "dust", "spark", "coin", "splash", "blob"
     float emissionRate = 10;        ///< particles per second while emitting
     float startLifetime = 1;        ///< seconds
+    /// Size at birth and at the end of its life, world units.
     float startSize = 1, endSize = 1;
+    /// Speed at birth, units per second.
     float startSpeed = 1;
     float shapeRadius = 0.5f;       ///< particles start within this sphere
     float gravity = 0;              ///< units per second², downwards
     float spread = 1;               ///< 0 emits straight along the object's up, 1 in all directions
+    /// Colour at birth and at the end of its life.
     Color startColor = Color::white(), endColor = Color{1, 1, 1, 0};
+    /// Makes particles at emissionRate.
     bool emitting = true;
+    /// Particles stay where they were made; false: they move with the object.
     bool worldSpace = true;
+    /// Most particles alive at once.
     int maxParticles = 200;
     bool additive = false;          ///< glowing (fire, sparks) rather than blended (smoke, dust)
 
+    /// Advanced by the engine every frame.
     ParticleSystem() { ticks_ = true; }
+    /// Makes count particles at once.
     void emit(int count);
+    /// Starts emitting.
     void play() { emitting = true; }
+    /// Stops emitting; the living particles run out.
     void stop() { emitting = false; }
+    /// Removes every particle.
     void clear() { particles.clear(); }
     /// Advances the particles by dt seconds of game time.
     void simulate(float dt);
     /// Scales how many particles are made (the engine sets it from the quality level).
     float detail = 1;
+    /// The engine's per-frame advance: the detail from the quality level, then simulate(dt).
     void tick(float dt, float) override;
 
+    /// The living particles.
     std::vector<Particle> particles;
     /// A particle's size and colour, from the start ones to the end ones over its life (worked
     /// out when drawn: a headless run never needs them).
     float sizeOf(const Particle& p) const { return startSize + (endSize - startSize) * progress(p); }
+    /// A particle's colour now.
     Color colorOf(const Particle& p) const { return Color::lerp(startColor, endColor, progress(p)); }
     void inspect(Inspector& in) override {
         in.field("emissionRate", emissionRate);

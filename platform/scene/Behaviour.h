@@ -35,18 +35,26 @@ private:
 
 /// The one place outside Behaviour that calls hooks: the engine's frame and the physics system.
 struct Hooks {
+    /// Runs the start hook once and marks it started.
     static void start(Behaviour& b) {
         b.started_ = true;
         b.start();
     }
+    /// Runs the per-frame update.
     static void update(Behaviour& b) { b.update(); }
+    /// Runs the late update.
     static void lateUpdate(Behaviour& b) { b.lateUpdate(); }
     /// False once the behaviour turned out to have no update (or late update) of its own.
     static bool hasUpdate(const Behaviour& b) { return !b.noUpdate_; }
+    /// The same for the late update.
     static bool hasLateUpdate(const Behaviour& b) { return !b.noLateUpdate_; }
+    /// Delivers a contact begin.
     static void collisionEnter(Behaviour& b, const Collision& c) { b.onCollisionEnter(c); }
+    /// Delivers a trigger overlap begin.
     static void triggerEnter(Behaviour& b, Collider& c) { b.onTriggerEnter(c); }
+    /// Delivers a trigger overlap on a later step.
     static void triggerStay(Behaviour& b, Collider& c) { b.onTriggerStay(c); }
+    /// Delivers the end of a trigger overlap.
     static void triggerExit(Behaviour& b, Collider& c) { b.onTriggerExit(c); }
 };
 

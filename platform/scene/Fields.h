@@ -55,6 +55,7 @@ class Inspector {
 public:
     using FieldPtr = std::variant<float*, int*, bool*, std::string*, Vector3*, Quaternion*, Color*,
                                   Ref<GameObject>*, const Template*>;
+    /// One listed field: a pointer to it, or a getter (and maybe a setter) for a computed one.
     struct Field {
         std::string name;
         FieldPtr ptr;
@@ -63,6 +64,7 @@ public:
         /// Writes a computed value (setters such as fieldOfView); may be empty.
         std::function<void(double)> setter;
     };
+    /// One listed public operation with its argument kinds.
     struct Operation {
         std::string name;
         size_t arity = 0;
@@ -73,9 +75,11 @@ public:
     };
 
     template <class T>
+    /// Lists a field that scripts read and write in place.
     void field(std::string_view name, T& v) {
         fields_.push_back({std::string(name), FieldPtr(&v), {}, {}});
     }
+    /// Lists a template field (read-only: its name).
     void field(std::string_view name, const Template& t) { fields_.push_back({std::string(name), FieldPtr(&t), {}, {}}); }
     /// A value computed on read (and optionally written through a setter).
     template <class G>
@@ -107,7 +111,9 @@ public:
         ops_.push_back(std::move(o));
     }
 
+    /// The listed fields, in the order listed.
     const std::vector<Field>& fields() const { return fields_; }
+    /// The listed operations, in the order listed.
     const std::vector<Operation>& operations() const { return ops_; }
 
 private:

@@ -18,7 +18,9 @@ namespace bk {
 template <class T>
 class LiveList {
 public:
+    /// A view of the scene's list (null: empty).
     explicit LiveList(const std::vector<Component*>* v) : v_(v) {}
+    /// Walks the list, reading each component as T.
     class iterator {
     public:
         explicit iterator(std::vector<Component*>::const_iterator it) : it_(it) {}
@@ -29,9 +31,13 @@ public:
     private:
         std::vector<Component*>::const_iterator it_;
     };
+    /// The first live component.
     iterator begin() const { return iterator(v_ ? v_->begin() : none().begin()); }
+    /// Past the last.
     iterator end() const { return iterator(v_ ? v_->end() : none().end()); }
+    /// How many are live.
     size_t size() const { return v_ ? v_->size() : 0; }
+    /// Whether none is live.
     bool empty() const { return size() == 0; }
 
 private:
@@ -45,11 +51,15 @@ private:
 /// Every object of one engine: creation, instantiation of templates, deferred destruction, finding.
 class Scene {
 public:
+    /// An empty scene; it registers itself with the services.
     explicit Scene(Services& services);
+    /// Destroys every object, components before their object.
     ~Scene();
+    /// A scene is never copied: handles and services point at it.
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    /// The services of its engine.
     Services& services() const { return *services_; }
 
     /// A new empty object (a root, or a child of parent keeping a zero local pose).
@@ -102,7 +112,9 @@ public:
     /// While a build scope is open, enable hooks wait until the outermost scope closes, so a builder
     /// can set fields before any hook sees the object.
     void beginBuild() { ++building_; }
+    /// Closes a build scope; closing the outermost runs the enable hooks that waited.
     void endBuild();
+    /// Whether a build scope is open.
     bool building() const { return building_ > 0; }
 
     /// Frees what was destroyed during the frame (end of every frame).
@@ -111,6 +123,7 @@ public:
     /// Changes whenever an object is created, destroyed, activated, deactivated, re-tagged or
     /// re-parented, or a component is enabled or disabled; a cached search is good while it holds.
     uint64_t version() const { return version_; }
+    /// Marks a change that version() counts.
     void touch() { ++version_; }
     /// A remembered search result and the version it was found at.
     struct CachedFind {
@@ -149,8 +162,11 @@ private:
 /// Opens a build scope for the lifetime of the guard.
 class BuildScope {
 public:
+    /// Opens a scope on the scene.
     explicit BuildScope(Scene& s) : s_(s) { s_.beginBuild(); }
+    /// Closes it.
     ~BuildScope() { s_.endBuild(); }
+    /// A guard is never copied.
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 

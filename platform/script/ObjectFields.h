@@ -20,7 +20,9 @@ struct RenderStats;
 /// One readable (and maybe writable) value of an inspected part: "fieldOfView", "position",
 /// or a component of a vector or colour such as "position.x" or "color.a".
 struct InspectedField {
+    /// Its name within the part ("position.x").
     std::string name;
+    /// Reads it as JSON.
     std::function<nlohmann::ordered_json()> get;
     /// Writes the value from script words; returns "" or what was wrong. Empty when read-only.
     std::function<std::string(const std::vector<ScriptToken>&)> set;
@@ -30,11 +32,13 @@ struct InspectedField {
 /// The fields and operations of one part of an object: "GameObject", "Transform", or a component
 /// by its type name ("Camera", "Shoot"; a second one of the same type is "AudioSource[1]").
 struct InspectedPart {
-    std::string name;
-    std::vector<InspectedField> fields;
-    std::vector<Inspector::Operation> operations;
+    std::string name;                                ///< "GameObject", "Transform" or the type name
+    std::vector<InspectedField> fields;              ///< in the order the part lists them
+    std::vector<Inspector::Operation> operations;    ///< its public operations
 
+    /// The field of this name, or null.
     const InspectedField* findField(std::string_view n) const;
+    /// The operation of this name, or null.
     const Inspector::Operation* findOperation(std::string_view n) const;
     /// Every field (not the per-component ones) as a JSON object.
     nlohmann::ordered_json toJson() const;

@@ -8,8 +8,8 @@ namespace bk {
 /// One word of a script line; `quoted` when it was written in double quotes (then it is always a
 /// string, even when it looks like a number).
 struct ScriptToken {
-    std::string text;
-    bool quoted = false;
+    std::string text;      ///< the word, without its quotes and escapes
+    bool quoted = false;   ///< it was written in double quotes (a text, never a number or keyword)
 };
 
 /// Splits a script line into words at spaces and tabs; "double quotes" keep spaces, \" and \\ escape

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/render/Components.h"
 #include "platform/scene/GameObject.h"
@@ -16,17 +17,22 @@ namespace {
 // it, projected by the camera that draws it, against the crosshair and the space round it.
 class HeldBowClear : public ::testing::Test {
 protected:
-    void SetUp() override {
-        w.buildCastle();
-        bowCam = w.scene().find("Aim/Bow Camera");   // before the rig is put in its container
-        hand = w.scene().find("Bows/Hand");
-        crosshair = w.scene().find("Canvas/Crosshair");
+    void SetUp() override { launch("bowDefault"); }
+    /// A fresh game with this bow equipped.
+    void launch(const char* bow) {
+        w = std::make_unique<test::TestWorld>();
+        for (const char* key : {"bowDefault", "bow1", "bow2", "bow3", "bowBranch"}) w->settings.setInt(key, 1);
+        w->settings.setInt(bow, 2);
+        w->buildCastle();
+        bowCam = w->scene().find("Aim/Bow Camera");   // before the rig is put in its container
+        hand = w->scene().find("Bows/Hand");
+        crosshair = w->scene().find("Canvas/Crosshair");
         ASSERT_TRUE(bowCam && hand && crosshair);
-        ASSERT_TRUE(w.startGame());
+        ASSERT_TRUE(w->startGame());
     }
     static Quaternion tilted(float down) { return Quaternion::angleAxis(90 - down, {1, 0, 0}); }
-    float width() { return static_cast<float>(w.engine.input().screen().width); }
-    float height() { return static_cast<float>(w.engine.input().screen().height); }
+    float width() { return static_cast<float>(w->engine.input().screen().width); }
+    float height() { return static_cast<float>(w->engine.input().screen().height); }
 
     /// The pixels the shown meshes of the held bow cover (origin top left, y down).
     Rect bowRect() {
@@ -57,7 +63,7 @@ protected:
         const Rect c = UiSystem::screenRectOf(*crosshair, width(), height());
         return {c.x - c.w, c.y - c.h, 3 * c.w, 3 * c.h};
     }
-    test::TestWorld w;
+    std::unique_ptr<test::TestWorld> w;
     GameObject *bowCam = nullptr, *hand = nullptr, *crosshair = nullptr;
 };
 
@@ -69,30 +75,35 @@ TEST_F(HeldBowClear, ClearOfTheCrosshairAndInViewFromTwentyUpToSeventyDown) {
     const struct {
         int w, h;
     } screens[] = {{390, 844}, {844, 390}, {1280, 720}};
-    for (const auto& s : screens) {
-        w.engine.input().screen().width = s.w;
-        w.engine.input().screen().height = s.h;
-        for (bool drawn : {false, true}) {
-            for (float down = -20; down <= 70; down += 10) {
-                w.setGyro(tilted(down));
-                w.seconds(1.5f);   // the bow's lag behind the pitch settles
-                if (drawn) {
-                    w.touchDown();
-                    w.seconds(1.2f);   // a full draw: the view zoomed to 60°, the string pulled back
-                }
-                const Rect bow = bowRect(), keep = around();
-                const std::string what = std::to_string(s.w) + "x" + std::to_string(s.h) + (drawn ? " drawn " : " ") +
-                                         std::to_string(static_cast<int>(down)) + " down";
-                EXPECT_FALSE(overlap(bow, keep)) << what << ": bow " << bow.x << "," << bow.y << " " << bow.w << "x"
-                                                 << bow.h << ", crosshair's neighbourhood " << keep.x << "," << keep.y
-                                                 << " " << keep.w << "x" << keep.h;
-                // In view: most of the bow is on the screen.
-                const float seenW = std::min(bow.x + bow.w, width()) - std::max(bow.x, 0.0f);
-                const float seenH = std::min(bow.y + bow.h, height()) - std::max(bow.y, 0.0f);
-                EXPECT_GT(seenW * seenH, 0.6f * bow.w * bow.h) << what;
-                if (drawn) {
-                    w.touchUp();
-                    w.seconds(1.5f);
+    // The longbow, and the crossbow with its limbs across.
+    for (const char* equipped : {"bowDefault", "bow2"}) {
+        launch(equipped);
+        for (const auto& s : screens) {
+            w->engine.input().screen().width = s.w;
+            w->engine.input().screen().height = s.h;
+            for (bool drawn : {false, true}) {
+                for (float down = -20; down <= 70; down += 10) {
+                    w->setGyro(tilted(down));
+                    w->seconds(1.5f);   // the bow's lag behind the pitch settles
+                    if (drawn) {
+                        w->touchDown();
+                        w->seconds(1.2f);   // a full draw: the view zoomed to 60°, the string pulled back
+                    }
+                    const Rect bow = bowRect(), keep = around();
+                    const std::string what = std::string(equipped) + " " + std::to_string(s.w) + "x" +
+                                             std::to_string(s.h) + (drawn ? " drawn " : " ") +
+                                             std::to_string(static_cast<int>(down)) + " down";
+                    EXPECT_FALSE(overlap(bow, keep)) << what << ": bow " << bow.x << "," << bow.y << " " << bow.w << "x"
+                                                     << bow.h << ", crosshair's neighbourhood " << keep.x << "," << keep.y
+                                                     << " " << keep.w << "x" << keep.h;
+                    // In view: most of the bow is on the screen.
+                    const float seenW = std::min(bow.x + bow.w, width()) - std::max(bow.x, 0.0f);
+                    const float seenH = std::min(bow.y + bow.h, height()) - std::max(bow.y, 0.0f);
+                    EXPECT_GT(seenW * seenH, 0.6f * bow.w * bow.h) << what;
+                    if (drawn) {
+                        w->touchUp();
+                        w->seconds(1.5f);
+                    }
                 }
             }
         }
@@ -100,13 +111,13 @@ TEST_F(HeldBowClear, ClearOfTheCrosshairAndInViewFromTwentyUpToSeventyDown) {
 }
 
 TEST_F(HeldBowClear, LowerAndFurtherAsideLookingDown) {
-    w.engine.input().screen().width = 390;
-    w.engine.input().screen().height = 844;
-    w.setGyro(tilted(0));
-    w.seconds(1.5f);
+    w->engine.input().screen().width = 390;
+    w->engine.input().screen().height = 844;
+    w->setGyro(tilted(0));
+    w->seconds(1.5f);
     const Rect level = bowRect();
-    w.setGyro(tilted(60));
-    w.seconds(1.5f);
+    w->setGyro(tilted(60));
+    w->seconds(1.5f);
     const Rect down = bowRect();
     EXPECT_GT(down.y, level.y + 40);   // lower on the screen
     // and further from the crosshair in the middle

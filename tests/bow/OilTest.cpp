@@ -18,6 +18,17 @@ namespace {
 
 using test::fieldOf;
 
+/// Counts the triggers that reach its object.
+class TriggerCount final : public Behaviour {
+    BK_COMPONENT(TriggerCount)
+public:
+    int enters = 0, stays = 0;
+
+private:
+    void onTriggerEnter(Collider&) override { ++enters; }
+    void onTriggerStay(Collider&) override { ++stays; }
+};
+
 int count(test::TestWorld& w, const std::string& name) {
     int n = 0;
     for (GameObject* g : w.scene().objects())
@@ -42,6 +53,35 @@ TEST(Oil, AnOilArrowSpillsOnceBelowGroundAndGoesTwoSecondsLater) {
     EXPECT_FALSE(spill->getComponent<oilPosition>()->enabled());
     w.seconds(3);
     EXPECT_EQ(count(w, "OilSplash(Clone)"), 0);   // the splash removes itself
+}
+
+// The ground is a mesh of many triangles and nothing happens where a spill lies on it: the two are
+// never tested against each other, while whatever walks into the spill still meets it.
+TEST(Oil, ASpillNeverMeetsTheGroundButMeetsWhatWalksIn) {
+    test::TestWorld w;
+    GameObject& ground = w.create("Terrain");
+    ground.setTag("Terrain");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->computeBounds();
+    ground.addComponent<MeshCollider>().mesh = mesh;
+    auto& onGround = ground.addComponent<TriggerCount>();
+    GameObject& walker = w.create("Walker");
+    walker.transform().setPosition({30, 1, 0});
+    auto& rb = walker.addComponent<Rigidbody>();
+    rb.isKinematic = true;
+    rb.useGravity = false;
+    walker.addComponent<CapsuleCollider>();
+    auto& onWalker = walker.addComponent<TriggerCount>();
+    w.instantiate(oilSpillTemplate(), {0, 0, 0});
+    w.seconds(1);   // grown to its full 16 units across, lying on the ground
+    EXPECT_EQ(onWalker.enters, 0);
+    walker.transform().setPosition({2, 1, 0});
+    w.seconds(0.5f);
+    EXPECT_EQ(onWalker.enters, 1);
+    EXPECT_GT(onWalker.stays, 0);
+    EXPECT_EQ(onGround.enters + onGround.stays, 0);
 }
 
 TEST(Oil, ASpillSpinsWhileItGrowsToExactlyThreeHundred) {

@@ -182,7 +182,14 @@ TEST(WheelViewTest, TheWheelFitsBetweenTitleAndLegendAndEachPrizeRidesItsSectorU
             EXPECT_NEAR(at.y, c.top, 1.0f) << s;
             EXPECT_EQ(label->transform().rotation(), Quaternion::identity()) << "a label never turns";
         }
-        EXPECT_FALSE(w.scene().findPath("Screens/SpinScreen/WheelLabels/Prize7")) << "the heart has no text";
+        // The continue sector shows its heart, upright over the sector as well.
+        wheel->transform().setLocalEulerAngles({0, 0, 337.5f});
+        w.frame();
+        GameObject* heart = w.scene().findPath("Screens/SpinScreen/WheelLabels/Heart");
+        ASSERT_TRUE(heart);
+        EXPECT_EQ(heart->getComponent<Image>()->sprite, "heart");
+        EXPECT_NEAR(heart->getComponent<RectTransform>()->anchoredPosition.x, 0, 0.5f);
+        EXPECT_NEAR(heart->getComponent<RectTransform>()->anchoredPosition.y, c.top, 1.0f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/castle/WallHealth.h"
 #include "game/rounds/EnemyMarker.h"
 #include "game/enemies/Navigate.h"
 #include "game/rounds/Spawn.h"
@@ -11,6 +12,28 @@
 namespace bk {
 namespace {
 
+// A 2120 × 980 canvas on its side: the band of markers 170 in, the fire-arrow button (220 square,
+// 40 in) in the bottom left corner, from −1020, −450 to −800, −230.
+TEST(EdgeMarkers, SlideAlongTheirEdgePastTheCornerControls) {
+    const Vector2 band{890, 320};
+    const std::vector<MarkerRect> fire{{-1020, -450, 220, 220}};
+    const struct {
+        Vector2 at, to;
+        const char* what;
+    } cases[] = {
+        {{-890, -200}, {-890, -160}, "left edge, low: up past the button's top (−230 + 70)"},
+        {{-890, -320}, {-890, -160}, "the bottom left corner itself: up the side it is on"},
+        {{-850, -320}, {-730, -320}, "bottom edge, near the corner: in past the button's right (−800 + 70)"},
+        {{-890, 100}, {-890, 100}, "left edge, high: clear already"},
+        {{0, -320}, {0, -320}, "bottom middle: clear already"},
+    };
+    for (const auto& c : cases) {
+        const Vector2 p = clearOfControls(c.at, 70, band, fire);
+        EXPECT_NEAR(p.x, c.to.x, 1e-3f) << c.what;
+        EXPECT_NEAR(p.y, c.to.y, 1e-3f) << c.what;
+    }
+}
+
 // The marker towards enemies out of view, in the whole castle scene on the default 720 × 1280
 // screen: its canvas is 1080 × 1920 units there, so the edges lie 540 and 960 from the middle.
 class EnemyMarkerScene : public ::testing::Test {
@@ -19,7 +42,8 @@ protected:
         w.buildCastle();
         ASSERT_TRUE(w.startGame());
         // Only the enemies a test places: the round's own stay away.
-        for (const char* s : {"SpawnU", "SpawnD", "SpawnL", "SpawnR"}) w.scene().find(s)->getComponent<Spawn>()->setEnabled(false);
+        for (const char* s : {"SpawnU", "SpawnD", "SpawnL", "SpawnR"})
+            w.scene().find(s)->getComponent<Spawn>()->setEnabled(false);
         for (GameObject* e : w.scene().findGameObjectsWithTag("Enemy")) w.scene().destroy(e);
         w.setGyro(Quaternion::angleAxis(60, {1, 0, 0}));   // upright, 30° down, towards the up side (+z)
         w.frames(2);
@@ -32,6 +56,14 @@ protected:
         e.addComponent<Navigate>();
         e.transform().setPosition(at);
         return e;
+    }
+    /// Runs this many seconds with the enemy held where it is (it would walk to the tower and attack it).
+    void hold(GameObject& e, float seconds) {
+        const Vector3 at = e.transform().position();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            e.transform().setPosition(at);
+            w.frame();
+        }
     }
     Vector2 place() const { return marker->getComponent<RectTransform>()->anchoredPosition; }
     test::TestWorld w;
@@ -81,6 +113,19 @@ TEST_F(EnemyMarkerScene, OneMarkerForTheEnemyNearestAWallOutOfView) {
     w.frames(2);
     EXPECT_EQ(em->shown(), &close);
     EXPECT_NEAR(place().x, -390, 1);
+}
+
+TEST_F(EnemyMarkerScene, GivesWayToAHitMarkerOnTheSameSide) {
+    GameObject* wall = w.scene().find("WallL");
+    GameObject& e = enemy(wall->transform().position() * 1.1f);   // just outside the left wall section
+    hold(e, 0.5f);
+    ASSERT_TRUE(marker->activeSelf());
+    wall->getComponent<WallHealth>()->Damage(1);   // the hit's own marker, in the same place
+    hold(e, 0.5f);
+    EXPECT_TRUE(w.scene().find("Canvas/AttackMarkers/WallMarkerL")->activeSelf());
+    EXPECT_FALSE(marker->activeSelf());
+    hold(e, 2);   // the hit's marker gone: this one is back
+    EXPECT_TRUE(marker->activeSelf());
 }
 
 TEST_F(EnemyMarkerScene, NothingWhileEveryLiveEnemyIsInView) {

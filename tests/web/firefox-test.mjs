@@ -105,8 +105,17 @@ try {
   await page.screenshot({ path: join(shots, "firefox-start.png") });
 
   // A round starts from the start button, and a held and released button shoots.
-  await game.tap("StartMenu/StartScreen/StartButton");
+  // A click that the page spends on capturing the mouse presses nothing: a player clicks again.
+  let clicks = 0;
+  while (clicks++ < 3) {
+    await game.tap("StartMenu/StartScreen/StartButton");
+    try {
+      await game.until("the flight to the tower", async () => !(await game.shown("StartMenu/StartScreen")), 3);
+      break;
+    } catch {}
+  }
   await game.until("round 1", game.inRoundOne, 30);
+  if (clicks > 1) console.log(`     the start button took ${clicks} clicks`);
   check(true, "the start button starts round 1");
   await game.frames(10);
   await onScreen(["Canvas/PauseControls/PauseButton", "Canvas/Money", "Canvas/Coins"]);
