@@ -100,14 +100,17 @@ public:
     /// Radius and full height (caps included), in its object's units.
     float radius = 0.5f, height = 2;
     int direction = 1;              ///< 0 along x, 1 along y, 2 along z
+    /// Lists `radius`, `height`, `direction` and `isTrigger` for scripted runs.
     void inspect(Inspector& in) override;
 };
 
+/// A box round its object's origin, moved by the collider's `center`.
 class BoxCollider final : public Collider {
     BK_COMPONENT(BoxCollider)
 public:
     /// Edge lengths along its object's axes.
     Vector3 size{1, 1, 1};
+    /// Lists `size` and `isTrigger` for scripted runs.
     void inspect(Inspector& in) override;
 };
 
@@ -118,6 +121,7 @@ class MeshCollider final : public Collider {
 public:
     /// The triangles it collides with (their convex hull on a moving body).
     MeshPtr mesh;
+    /// Lists its trigger flag for scripted runs.
     void inspect(Inspector& in) override;
 };
 

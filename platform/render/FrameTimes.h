@@ -7,6 +7,7 @@ namespace bk {
 /// took, both in milliseconds.
 class FrameTimes {
 public:
+    /// One frame's interval since the last and the backend's work in it, milliseconds.
     void add(double intervalMs, double workMs) {
         spent_ += intervalMs, work_ += workMs, ++frames_;
         if (spent_ < 500) return;
@@ -14,7 +15,9 @@ public:
         workMs_ = static_cast<float>(work_ / frames_);
         spent_ = work_ = 0, frames_ = 0;
     }
+    /// Frames per second over the last half second or so (0 before the first).
     float fps() const { return fps_; }
+    /// The backend's mean work per frame over the same, milliseconds.
     float workMs() const { return workMs_; }
 
 private:

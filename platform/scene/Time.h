@@ -18,9 +18,11 @@ public:
     float unscaledTime() const { return unscaledTime_; }
     /// 1 normally, 0 while paused, a fraction for slow motion.
     float timeScale() const { return timeScale_; }
+    /// Sets the time scale from the next frame on (never below 0).
     void setTimeScale(float s) { timeScale_ = std::max(0.0f, s); }
     /// Game seconds of one physics step (default 1/50).
     float fixedDeltaTime() const { return fixedDeltaTime_; }
+    /// Sets the physics step (a value not above 0 is ignored).
     void setFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0 ? s : fixedDeltaTime_; }
     /// True while physics hooks run.
     bool inFixedStep() const { return inFixedStep_; }
@@ -38,6 +40,7 @@ public:
         unscaledTime_ += unscaledDeltaTime_;
         ++frameCount_;
     }
+    /// Set by the physics around its hooks: the frame time then reads as the step.
     void setInFixedStep(bool b) { inFixedStep_ = b; }
 
 private:

@@ -6,12 +6,14 @@
 
 namespace bk::bullet {
 
+/// The same position (within 1e-5 units) and the same rotation, whichever sign its quaternion has.
 inline bool samePose(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > 1e-10) return false;
     btQuaternion qa = a.getRotation(), qb = b.getRotation();
     return std::fabs(std::fabs(qa.dot(qb)) - 1) < 1e-7;
 }
 
+/// No offset and no turn.
 inline bool isIdentity(const btTransform& t) { return samePose(t, btTransform::getIdentity()); }
 
 /// Equal but for rounding (a script setting the pose an object already has): within a
