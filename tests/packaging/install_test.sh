@@ -22,11 +22,12 @@ for f in bin/bowkeep share/bowkeep/sounds/click.ogg share/bowkeep/music/menu_the
     share/icons/hicolor/16x16/apps/bowkeep.png share/icons/hicolor/48x48/apps/bowkeep.png \
     share/icons/hicolor/256x256/apps/bowkeep.png share/icons/hicolor/scalable/apps/bowkeep.svg \
     share/doc/bowkeep/ASSETS.md share/man/man6/bowkeep.6.gz share/doc/bowkeep/Klaudia-Bold.LICENSE.txt \
-    share/doc/bowkeep/README.md share/doc/bowkeep/LICENSE share/doc/bowkeep/copyright; do
+    share/doc/bowkeep/README.md share/doc/bowkeep/LICENSE share/doc/bowkeep/copyright \
+    share/doc/bowkeep/docs/SCRIPTING.md; do
     [ -s "$usr/$f" ] || fail "the install has no $f"
 done
 readelf -S "$usr/bin/bowkeep" | grep -qE '\.debug_|\.symtab' && fail "the installed game is not stripped"
-for doc in share/doc/bowkeep/README.md share/doc/bowkeep/copyright; do
+for doc in share/doc/bowkeep/README.md share/doc/bowkeep/docs/SCRIPTING.md share/doc/bowkeep/copyright; do
     zcat "$usr/share/man/man6/bowkeep.6.gz" | grep -qF "$doc" || fail "the manual page does not name $doc"
 done
 # Each shipped asset of someone else's (or under a licence other than the code's) has its own
