@@ -13,18 +13,26 @@ namespace bullet {
 class KinematicBroadphase final : public btDbvtBroadphase {
 public:
     KinematicBroadphase() = default;
+    /// Frees the kinematic tree (the world has removed its objects before).
     ~KinematicBroadphase() override;
     KinematicBroadphase(const KinematicBroadphase&) = delete;
     KinematicBroadphase& operator=(const KinematicBroadphase&) = delete;
 
+    /// Adds an object: a kinematic body to the kinematic tree, anything else as the base class does.
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                    int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+    /// Removes an object from whichever tree holds it, with its pairs.
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    /// Moves an object's box (world units) in its tree.
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher* dispatcher) override;
+    /// Walks a ray through all three trees.
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                  const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+    /// Reports every object whose box overlaps the given one, from all three trees.
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    /// Finds the step's pairs: the base class's, then the kinematic bodies against the other trees.
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    /// Empties the broadphase when no object is left in it.
     void resetPool(btDispatcher* dispatcher) override;
 
 private:

@@ -42,12 +42,14 @@ struct GlApi {
     /// Draws handed to the driver and their triangles, counted by the calls below since the
     /// renderer last set them to zero.
     int drawCalls = 0;
+    /// Triangles of those draws.
     long long triangles = 0;
     /// DrawArrays and DrawElementsInstanced of triangles, counted.
     void drawTriangles(GLint first, GLsizei vertices) {
         DrawArrays(GL_TRIANGLES, first, vertices);
         count(vertices, 1);
     }
+    /// DrawElementsInstanced of `instances` copies of the triangles at `firstIndex`, counted.
     void drawTrianglesInstanced(GLsizei indices, GLsizei instances, size_t firstIndex = 0) {
         DrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
                               reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);

@@ -17,6 +17,7 @@ class GlFont {
 
 public:
     GlFont() = default;
+    /// Frees the atlas texture.
     ~GlFont();
     GlFont(const GlFont&) = delete;
     GlFont& operator=(const GlFont&) = delete;
@@ -33,10 +34,14 @@ public:
     /// Takes a baked font into a texture (on the GL thread); false (with `error`) when it could
     /// not be baked.
     bool upload(Baked baked, std::string* error);
+    /// Whether the atlas is on the GPU.
     bool loaded() const { return texture_ != 0; }
+    /// The atlas texture (one channel).
     GLuint texture() const { return texture_; }
 
+    /// One glyph to draw: its corners in pixels and its place in the atlas (0 to 1).
     struct Quad {
+        /// Corners in pixels, top left then bottom right, then the same corners in the atlas.
         float x0, y0, x1, y1, u0, v0, u1, v1;
     };
     /// Width in pixels of one line at a pixel size.

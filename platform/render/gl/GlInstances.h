@@ -18,13 +18,16 @@ public:
     static constexpr GLuint kFirstAttribute = 3, kAttributes = 10;
 
     GlInstances() = default;
+    /// Frees the GPU buffer.
     ~GlInstances();
     GlInstances(const GlInstances&) = delete;
     GlInstances& operator=(const GlInstances&) = delete;
 
+    /// Drops the instances added (the buffer keeps its last upload).
     void clear() { data_.clear(); }
     /// Appends one instance; returns its index.
     size_t add(const Mat4& model, Color tint, Color outlineColor, float outline);
+    /// How many instances were added since clear().
     size_t size() const { return data_.size() / kFloats; }
     /// Sends the instances to the GPU (once per frame, after the last add).
     void upload();

@@ -8,11 +8,15 @@ namespace bk {
 
 /// A 4x4 matrix, column-major as GL reads it (m[column * 4 + row]).
 struct Mat4 {
+    /// The elements, column by column; the identity at first.
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+    /// The element at a row and column.
     float& at(int row, int col) { return m[col * 4 + row]; }
+    /// The element at a row and column, to read.
     float at(int row, int col) const { return m[col * 4 + row]; }
 
+    /// This matrix times `b`: `b` applies first.
     Mat4 operator*(const Mat4& b) const {
         Mat4 r;
         for (int c = 0; c < 4; ++c)
@@ -23,6 +27,7 @@ struct Mat4 {
             }
         return r;
     }
+    /// A point moved by the matrix (no projection divide).
     Vector3 transformPoint(Vector3 p) const {
         return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
                 at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),

@@ -14,13 +14,19 @@ namespace bk {
 /// builds its own) share one copy, so that their objects can be drawn together.
 class GlMeshCache {
 public:
+    /// One mesh's GPU copy.
     struct Gpu {
+        /// The mesh it was made from; the copy goes once that is gone.
         std::weak_ptr<const Mesh> mesh;
+        /// Its vertex array, vertex buffer and index buffer.
         GLuint vao = 0, vbo = 0, ibo = 0;
+        /// Its indices, three a triangle.
         GLsizei count = 0;
+        /// A hash of its contents, by which equal meshes share a copy.
         uint64_t hash = 0;
     };
     GlMeshCache() = default;
+    /// Frees every copy.
     ~GlMeshCache();
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
@@ -29,6 +35,7 @@ public:
     const Gpu& get(const MeshPtr& mesh);
     /// Frees copies of meshes nobody holds any more.
     void collect();
+    /// How many meshes have a copy.
     size_t size() const { return entries_.size(); }
 
 private:
@@ -58,10 +65,13 @@ class GlStaticPool {
 public:
     /// Where a mesh's indices are in the buffer.
     struct Range {
+        /// The index of its first index in the buffer.
         size_t first = 0;
+        /// Its indices, three a triangle.
         GLsizei count = 0;
     };
     GlStaticPool() = default;
+    /// Frees the buffers.
     ~GlStaticPool() { release(); }
     GlStaticPool(const GlStaticPool&) = delete;
     GlStaticPool& operator=(const GlStaticPool&) = delete;
@@ -71,6 +81,7 @@ public:
     /// Uploads `meshes` (those already in the pool and still held first, then the rest, each
     /// once) as the pool's new contents.
     void rebuild(const std::vector<MeshPtr>& meshes);
+    /// The pool's vertex array (0 before the first rebuild).
     GLuint vao() const { return vao_; }
 
 private:

@@ -12,6 +12,7 @@ namespace bk {
 class GlProgram {
 public:
     GlProgram() = default;
+    /// Deletes the program.
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -19,6 +20,7 @@ public:
     /// Compiles and links; attribute i is bound to the i-th name. On failure `error` says why.
     bool build(const char* vertexBody, const char* fragmentBody, std::initializer_list<const char*> attributes,
                std::string* error);
+    /// Makes it the program the next draws use.
     void use() const { gl.UseProgram(id_); }
     /// A uniform's location (cached), −1 when the program has no such uniform.
     GLint loc(const char* name);
@@ -30,14 +32,23 @@ private:
 
 /// The shaders of the renderer (GLSL ES 3.00 bodies without the version line).
 namespace shaders {
+/// What the lit shaders share: sun, sky ambient, point lights and distance fog.
 extern const char* kLitShared;
+/// The lit meshes' vertex shader.
 extern const char* kLitVertex;
+/// The lit meshes' fragment shader.
 extern const char* kLitFragment;
+/// The sky's vertex shader.
 extern const char* kSkyVertex;
+/// The sky's fragment shader.
 extern const char* kSkyFragment;
+/// The particles' and trails' vertex shader.
 extern const char* kSpriteVertex;
+/// The particles' and trails' fragment shader.
 extern const char* kSpriteFragment;
+/// The UI's vertex shader.
 extern const char* kUiVertex;
+/// The UI's fragment shader.
 extern const char* kUiFragment;
 }  // namespace shaders
 

@@ -42,6 +42,7 @@ struct RenderDetail {
         d.flatFaces = e.flatFaces;
         return d;
     }
+    /// The detail of one level, its expensive settings included.
     static RenderDetail forLevel(int level) { return forLevel(level, level); }
 };
 

@@ -18,6 +18,7 @@ class QualitySettings;
 class GlRenderer {
 public:
     GlRenderer() = default;
+    /// Frees its framebuffers and GL objects.
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -25,6 +26,7 @@ public:
     /// Starts reading the files the UI draws with on a thread of their own, before there is a GL
     /// context (optional: init() reads whatever was not started).
     void startLoading() { ui_.startLoading(); }
+    /// Builds the scene's and the UI's shaders and the final copy; false (with `error`) when one fails.
     bool init(Log& log, std::string* error);
     /// Draws the scene and UI into the default framebuffer of w × h pixels and hands the commands
     /// to the driver.
@@ -36,6 +38,7 @@ public:
     const RenderStats& lastFrame() const { return drawn_; }
     /// Shows or hides the stats overlay at the left edge.
     void showStats(bool on) { statsShown_ = on; }
+    /// Whether the stats overlay shows.
     bool statsShown() const { return statsShown_; }
     /// Frames per second and the milliseconds of work in a frame, as the backend measured them,
     /// for the stats overlay.

@@ -32,10 +32,12 @@ int lightVariantFor(int count, int most);
 class GlSceneRenderer {
 public:
     GlSceneRenderer() = default;
+    /// Frees its buffers and GL objects.
     ~GlSceneRenderer();
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
+    /// Builds the shaders every level needs at once (the rest when first drawn); false (with `error`) when one fails.
     bool init(std::string* error);
     /// Draws the camera's view into the bound framebuffer of w × h pixels.
     void draw(const Scene& scene, const Camera& camera, int w, int h, const RenderDetail& detail);

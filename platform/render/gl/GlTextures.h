@@ -13,6 +13,7 @@ namespace bk {
 /// mipmap generation compiles code for it on first use, which costs the start-up far more. Needs
 /// no GL, so it can be made on any thread.
 struct MipChain {
+    /// The first level's size in pixels, and bytes a pixel.
     int w = 0, h = 0, channels = 4;
     std::vector<std::vector<unsigned char>> levels;   ///< w × h first, down to 1 × 1
 
@@ -26,10 +27,12 @@ struct MipChain {
 class GlTextures {
 public:
     GlTextures() = default;
+    /// Frees the textures.
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
+    /// Makes every texture (on the GL thread).
     void create();
     /// The texture of that name; unknown names give "blob".
     GLuint get(const std::string& name) const;

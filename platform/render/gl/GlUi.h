@@ -20,6 +20,7 @@ class Log;
 class GlUiRenderer {
 public:
     GlUiRenderer() = default;
+    /// Frees its buffers and textures.
     ~GlUiRenderer();
     GlUiRenderer(const GlUiRenderer&) = delete;
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
