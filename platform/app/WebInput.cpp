@@ -37,6 +37,7 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         Vector2 p{static_cast<float>(t.targetX * in.ratio_), static_cast<float>(t.targetY * in.ratio_)};
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) in.slots_.fingerDown(t.identifier, p, in.input_);
         else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) in.slots_.fingerMove(t.identifier, p, in.input_);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) in.slots_.fingerCancel(t.identifier, in.input_);
         else in.slots_.fingerUp(t.identifier, p, in.input_);
     }
     // Handled: the page neither scrolls, zooms nor opens a menu, and sends no mouse events after.

@@ -31,6 +31,13 @@ void FingerSlots::fingerUp(int64_t systemId, Vector2 pos, InputFeed& feed) {
     }
 }
 
+void FingerSlots::fingerCancel(int64_t systemId, InputFeed& feed) {
+    if (int s = slot(systemId, false); s >= 0) {
+        feed.fingerCancel(s);
+        fingers_.erase(systemId);
+    }
+}
+
 bool FingerSlots::mouseDown(Vector2 pos, InputFeed& feed) {
     if (mouseDown_) return false;
     // A finger already holding id 0 keeps it; the mouse then waits for its own press.

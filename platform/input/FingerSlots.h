@@ -21,6 +21,9 @@ public:
     void fingerMove(int64_t systemId, Vector2 pos, InputFeed& feed);
     /// A system finger lifted; its touch id is free again.
     void fingerUp(int64_t systemId, Vector2 pos, InputFeed& feed);
+    /// The system took a finger away (a call came in, a gesture of its own): its touch reads
+    /// cancelled, not ended, and its id is free again.
+    void fingerCancel(int64_t systemId, InputFeed& feed);
     /// The mouse's button went down; false when dropped (already down, or a finger holds 0).
     bool mouseDown(Vector2 pos, InputFeed& feed);
     /// The mouse moved; it moves touch 0 only while its button is down.

@@ -117,3 +117,18 @@ TEST(WebInput, AFingerDownWhileTouchZeroIsFreeTakesIt) {
     send(EMSCRIPTEN_EVENT_TOUCHSTART, {{2, 20, 20, false}, {3, 30, 30, true}});
     EXPECT_EQ(touches(feed), "1:S@20,20 0:B@30,30");
 }
+
+TEST(WebInput, ATouchTheSystemTakesAwayReadsCancelledNotLifted) {
+    Input input;
+    InputFeed feed(input);
+    WebInput web("#canvas", feed);
+    send(EMSCRIPTEN_EVENT_TOUCHSTART, {{3, 10, 10, true}});
+    send(EMSCRIPTEN_EVENT_TOUCHSTART, {{3, 10, 10, false}, {6, 20, 20, true}});
+    EXPECT_EQ(touches(feed), "0:B@10,10 1:B@20,20");
+    // A cancelled draw must not shoot: touch 0 reads cancelled, and finger 6 keeps its touch.
+    send(EMSCRIPTEN_EVENT_TOUCHCANCEL, {{3, 10, 10, true}});
+    EXPECT_EQ(touches(feed), "0:C@10,10 1:S@20,20");
+    // Its id is free again for the next finger.
+    send(EMSCRIPTEN_EVENT_TOUCHSTART, {{6, 20, 20, false}, {8, 30, 30, true}});
+    EXPECT_EQ(touches(feed), "1:S@20,20 0:B@30,30");
+}
