@@ -6,25 +6,17 @@
 // and checks a screenshot's regions; then plays a whole game and starts a second, held in portrait
 // (390x844) and in landscape (844x390). Skips (exit 0, one line) only when Chromium cannot start.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { checks, testArgs } from "./checks.mjs";
 import { serve } from "./serve.mjs";
 import { gameIn, playWholeGame } from "./game.mjs";
 import { launchPhone, openPhone, png } from "./phone.mjs";
 
-const [site, desktop, shots] = process.argv.slice(2);
-if (!site || !desktop || !shots) {
-  console.error("usage: node browser-test.mjs SITE_FOLDER DESKTOP_PROGRAM SHOT_FOLDER");
-  process.exit(2);
-}
-mkdirSync(shots, { recursive: true });
+const { site, desktop, shots } = testArgs("browser-test.mjs SITE_FOLDER DESKTOP_PROGRAM SHOT_FOLDER", ["site", "desktop", "shots"]);
 
-let failures = 0;
-function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-  if (!ok) failures++;
-}
+const { check, finish } = checks();
 const camera = '"Camera Container/Aim/Main Camera"';
 const startButton = "StartMenu/StartScreen/StartButton";
 let startLines = "";   // what the desktop's scripted run does first to stand where the web test stands
@@ -223,5 +215,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `browser test: ${failures} check(s) failed; screenshots in ${shots}` : `browser test: passed; screenshots in ${shots}`);
-process.exit(failures ? 1 : 0);
+finish("browser test", shots);

@@ -5,24 +5,15 @@
 // checks the notice says that dragging aims, turns the view right and up by dragging, shoots
 // arrows by lifting the finger, and checks that each release asked the phone for a short
 // vibration. Skips (exit 0, one line) only when Chromium cannot start.
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { checks, testArgs } from "./checks.mjs";
 import { serve } from "./serve.mjs";
 import { launchPhone } from "./phone.mjs";
 
-const [site, shots] = process.argv.slice(2);
-if (!site || !shots) {
-  console.error("usage: node drag-test.mjs SITE_FOLDER SHOT_FOLDER");
-  process.exit(2);
-}
-mkdirSync(shots, { recursive: true });
+const { site, shots } = testArgs("drag-test.mjs SITE_FOLDER SHOT_FOLDER", ["site", "shots"]);
 
-let failures = 0;
-function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-  if (!ok) failures++;
-}
+const { check, finish } = checks();
 const aim = '"Camera Container/Aim"';
 const startButton = "StartMenu/StartScreen/StartButton";
 /// Angles a and b (degrees) apart, the short way round, signed: positive when b is past a.
@@ -131,5 +122,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `drag test: ${failures} check(s) failed; screenshots in ${shots}` : `drag test: passed; screenshots in ${shots}`);
-process.exit(failures ? 1 : 0);
+finish("drag test", shots);

@@ -6,24 +6,15 @@
 // Twice: once with the browser giving the second finger the larger id, once the smaller, for the
 // first finger down is touch 0 whatever its id. Skips (exit 0, one line) only when Chromium cannot
 // start.
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { checks, testArgs } from "./checks.mjs";
 import { serve } from "./serve.mjs";
 import { launchPhone } from "./phone.mjs";
 
-const [site, shots] = process.argv.slice(2);
-if (!site || !shots) {
-  console.error("usage: node fingers-test.mjs SITE_FOLDER SHOT_FOLDER");
-  process.exit(2);
-}
-mkdirSync(shots, { recursive: true });
+const { site, shots } = testArgs("fingers-test.mjs SITE_FOLDER SHOT_FOLDER", ["site", "shots"]);
 
-let failures = 0;
-function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-  if (!ok) failures++;
-}
+const { check, finish } = checks();
 const shooter = '"Camera Container/Aim/Main Camera"';
 const startButton = "StartMenu/StartScreen/StartButton";
 
@@ -111,5 +102,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `fingers test: ${failures} check(s) failed; screenshots in ${shots}` : `fingers test: passed; screenshots in ${shots}`);
-process.exit(failures ? 1 : 0);
+finish("fingers test", shots);

@@ -5,18 +5,14 @@
 // screen, the canvas fills the page), a round starts from the start button and a shot flies.
 // A computer's browser plays with the mouse, as the desktop game does. Skips (exit 0, one line)
 // when Firefox or a display is missing or Firefox cannot start.
-import { accessSync, constants, mkdirSync } from "node:fs";
+import { accessSync, constants } from "node:fs";
 import { delimiter, join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { gameIn } from "./game.mjs";
+import { testArgs } from "./checks.mjs";
 import { serve } from "./serve.mjs";
 
-const [site, shots] = process.argv.slice(2);
-if (!site || !shots) {
-  console.error("usage: node firefox-test.mjs SITE_FOLDER SHOT_FOLDER");
-  process.exit(2);
-}
-mkdirSync(shots, { recursive: true });
+const { site, shots } = testArgs("firefox-test.mjs SITE_FOLDER SHOT_FOLDER", ["site", "shots"]);
 
 /// Firefox: $BOWKEEP_FIREFOX, else firefox-esr (or firefox) on PATH.
 function findFirefox() {
