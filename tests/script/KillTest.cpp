@@ -18,30 +18,15 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/Log.h"
-#include "platform/storage/FileSettings.h"
+#include "tests/support/KillCheck.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int kills() {
-    const char* s = std::getenv("BOWKEEP_KILLS");
-    const int n = s ? std::atoi(s) : 0;
-    return n > 0 ? n : 30;
-}
+using namespace bk::killcheck;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-constexpr int kCoins = 2147483000;
 constexpr int kSaves = 10;
-constexpr const char* kDamaged =
-    "{\"coins\": 2147483000, \"highScore\": 321, \"bowDefault\": 2, \"bow2\": 1, \"volume\": 0.33, \"bow1\": \"owned\"}";
 
 /// Starts the program on the settings file with a script that saves a few more coins, one a frame.
 pid_t startGame(const std::string& program, const std::string& settings, const std::string& script) {
@@ -97,7 +82,7 @@ TEST(KillTest, TheGameKilledAtRandomMomentsOfItsStartLosesNothing) {
     std::mt19937 rng(20270105);
     std::uniform_int_distribution<long long> early(recovered / 2, recovered + recovered / 2), any(0, run + run / 4);
 
-    const int n = kills();
+    const int n = kills(30);
     int exited = 0;
     for (int k = 0; k < n; ++k) {
         fresh();
@@ -110,22 +95,8 @@ TEST(KillTest, TheGameKilledAtRandomMomentsOfItsStartLosesNothing) {
         if (WIFEXITED(status)) ++exited;
 
         SCOPED_TRACE("kill " + std::to_string(k) + " after " + std::to_string(wait) + " us");
-        bk::Log log;
-        bk::FileSettings next(path, log);
-        const int coins = next.getInt("coins");
-        ASSERT_GE(coins, kCoins) << "the coins were lost";
-        ASSERT_LE(coins, kCoins + kSaves);
-        ASSERT_EQ(next.getInt("highScore"), 321);
-        ASSERT_EQ(next.getInt("bowDefault"), 2);
-        ASSERT_EQ(next.getInt("bow2"), 1);
-        ASSERT_EQ(next.getFloat("volume"), 0.33f);
-        bool kept = false;
-        for (auto& e : fs::directory_iterator(home)) {
-            const std::string name = e.path().filename().string();
-            ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " is left behind";
-            if (name.rfind("settings.json.damaged", 0) == 0 && readFile(e.path()) == kDamaged) kept = true;
-        }
-        ASSERT_TRUE(kept) << "the damaged text is gone";
+        int coins = 0;
+        ASSERT_NO_FATAL_FAILURE(expectNothingLost(home, path, kSaves, coins));
     }
     std::printf("%d kills of the program (a run takes %lld us, the recovery about %lld): %d after it had finished\n", n,
                 run, recovered, exited);

@@ -17,30 +17,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileSettings.h"
+#include "tests/support/KillCheck.h"
 
 namespace bk {
 namespace {
 
 namespace fs = std::filesystem;
 
-int kills() {
-    const char* s = std::getenv("BOWKEEP_KILLS");
-    const int n = s ? std::atoi(s) : 0;
-    return n > 0 ? n : 60;
-}
+using namespace killcheck;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-constexpr int kCoins = 2147483000;
 constexpr int kSaves = 20;
-// Readable values beside one that is not: the file is damaged, and these must survive.
-constexpr const char* kDamaged =
-    "{\"coins\": 2147483000, \"highScore\": 321, \"bowDefault\": 2, \"bow2\": 1, \"volume\": 0.33, \"bow1\": \"owned\"}";
 
 /// The killed game: it starts on the damaged file, then saves a few more coins one by one.
 [[noreturn]] void game(const std::string& path) {
@@ -84,7 +70,7 @@ TEST(KillTest, AGameKilledAtAnyMomentOfARecoveryLosesNothing) {
     std::mt19937 rng(20270104);
     std::uniform_int_distribution<long long> delay(0, run + run / 4);
 
-    const int n = kills();
+    const int n = kills(60);
     int beforeAnySave = 0, exited = 0;
     for (int k = 0; k < n; ++k) {
         fresh();
@@ -98,26 +84,10 @@ TEST(KillTest, AGameKilledAtAnyMomentOfARecoveryLosesNothing) {
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) ++exited;
 
-        Log log;
-        FileSettings next(path, log);
         SCOPED_TRACE("kill " + std::to_string(k) + " after " + std::to_string(wait) + " us");
-        const int coins = next.getInt("coins");
-        ASSERT_GE(coins, kCoins) << "the coins were lost";
-        ASSERT_LE(coins, kCoins + kSaves);
+        int coins = 0;
+        ASSERT_NO_FATAL_FAILURE(expectNothingLost(dir, path, kSaves, coins));
         if (coins == kCoins) ++beforeAnySave;
-        ASSERT_EQ(next.getInt("highScore"), 321);
-        ASSERT_EQ(next.getInt("bowDefault"), 2);
-        ASSERT_EQ(next.getInt("bow2"), 1);
-        ASSERT_EQ(next.getFloat("volume"), 0.33f);
-
-        // The damaged text is kept whole under a name of its own; nothing half-written is left.
-        bool kept = false;
-        for (auto& e : fs::directory_iterator(dir)) {
-            const std::string name = e.path().filename().string();
-            ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " is left behind";
-            if (name.rfind("settings.json.damaged", 0) == 0 && readFile(e.path()) == kDamaged) kept = true;
-        }
-        ASSERT_TRUE(kept) << "the damaged text is gone";
     }
     std::printf("%d kills: %d before the first save, %d after the game had finished\n", n, beforeAnySave, exited);
     fs::remove_all(dir);
