@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include "platform/input/sdl/ControllerSlot.h"
+
 #include "platform/core/Vector3.h"
 
 namespace bk {
@@ -9,19 +11,16 @@ namespace bk {
 /// drives the virtual gyroscope instead of the mouse.
 class ControllerGyro {
 public:
-    /// Closes the controller.
-    ~ControllerGyro() { close(); }
     /// Handles controller added/removed events.
-    void handle(const SDL_Event& e);
+    void handle(const SDL_Event& e) { slot_.handle(e); }
     /// Whether a controller with a gyroscope is open.
-    bool active() const { return controller_ != nullptr; }
+    bool active() const { return slot_.controller() != nullptr; }
     /// Turn since the last call in degrees (right, up), from the controller's rotation rate.
     Vector2 turn(float seconds);
 
 private:
-    void close();
-    SDL_GameController* controller_ = nullptr;
-    SDL_JoystickID id_ = -1;
+    static bool accept(SDL_GameController* c);
+    ControllerSlot slot_{accept};
 };
 
 }  // namespace bk
