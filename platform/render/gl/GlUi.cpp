@@ -126,6 +126,13 @@ void GlUiRenderer::drawOverlay(const std::vector<std::string>& lines, int w, int
     for (const auto& q : quads)
         v.insert(v.end(), {q.x0, q.y0, q.u0, q.v0, q.x1, q.y0, q.u1, q.v0, q.x1, q.y1, q.u1, q.v1,
                            q.x0, q.y0, q.u0, q.v0, q.x1, q.y1, q.u1, q.v1, q.x0, q.y1, q.u0, q.v1});
+    beginPass(w, h);
+    rect({pad, top, width + 2 * pad, boxH}, {0, 0, 0, 0.6f}, pad);
+    if (!v.empty()) drawLetters(v, body_.texture(), {1, 1, 0.85f, 1}, 0, 0, 0);
+    gl.Disable(GL_BLEND);
+}
+
+void GlUiRenderer::beginPass(int w, int h) {
     gl.Viewport(0, 0, w, h);
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
@@ -135,9 +142,6 @@ void GlUiRenderer::drawOverlay(const std::vector<std::string>& lines, int w, int
     gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
     gl.Uniform1i(program_.loc("uTex"), 0);
     gl.ActiveTexture(GL_TEXTURE0);
-    rect({pad, top, width + 2 * pad, boxH}, {0, 0, 0, 0.6f}, pad);
-    if (!v.empty()) drawLetters(v, body_.texture(), {1, 1, 0.85f, 1}, 0, 0, 0);
-    gl.Disable(GL_BLEND);
 }
 
 void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
@@ -152,15 +156,7 @@ void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
     GLint target = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     target_ = static_cast<GLuint>(target);
-    gl.Viewport(0, 0, w, h);
-    gl.Disable(GL_DEPTH_TEST);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    gl.Uniform2f(program_.loc("uScreen"), screenW_, screenH_);
-    gl.Uniform1i(program_.loc("uTex"), 0);
-    gl.ActiveTexture(GL_TEXTURE0);
+    beginPass(w, h);
     for (auto& [t, c] : cache_) c.used = false;
     clips_.clear();
     for (GameObject* c : canvases) drawTree(*c, screenW_, screenH_, pass);

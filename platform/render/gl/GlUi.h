@@ -54,6 +54,8 @@ private:
 
     /// What a walk over the canvases does: only compose the outlined texts, or draw everything.
     enum class Pass { Compose, Draw };
+    /// Sets up the UI's drawing over the whole window (w x h): no depth test, blending, its program.
+    void beginPass(int w, int h);
     void walk(const Scene& scene, int w, int h, Pass pass);
     void drawTree(const GameObject& g, float w, float h, Pass pass);
     /// A scroll area's rect (window pixels, origin top left) bounds what its children draw,
