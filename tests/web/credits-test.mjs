@@ -1,23 +1,15 @@
 // The Credits in a phone's browser: Options, then Credits, by touches; a finger swipe and the
 // mouse wheel scroll the list; the licences' text is served beside the page.
 // usage: node credits-test.mjs SITE_FOLDER SCREENSHOT_FOLDER
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { checks, testArgs } from "./checks.mjs";
+import { gameIn } from "./game.mjs";
 import { serve } from "./serve.mjs";
 import { launchPhone } from "./phone.mjs";
 
-const [site, shots] = process.argv.slice(2);
-if (!site || !shots) {
-  console.error("usage: node credits-test.mjs SITE_FOLDER SCREENSHOT_FOLDER");
-  process.exit(2);
-}
-mkdirSync(shots, { recursive: true });
-let failed = 0;
-const check = (ok, what) => {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failed++;
-};
+const { site, shots } = testArgs("credits-test.mjs SITE_FOLDER SCREENSHOT_FOLDER", ["site", "shots"]);
+const { check, finish } = checks();
 
 const server = await serve(site);
 const base = `http://localhost:${server.address().port}/`;
@@ -37,23 +29,13 @@ try {
   await sensors.orientation(0, 90, 0);
   await page.goto(base + "?quality=0");
   await page.waitForFunction(() => window.bowkeepDrawn, null, { timeout: 60000 });
-  const script = (line) => page.evaluate((l) => Module.ccall("bk_web_script", "string", ["string"], [l]), line);
-  const offset = async () => Number(await script("print Canvas/CreditsPanel/List ScrollArea.offset"));
-  const waitFrames = (n) => page.evaluate((n) => new Promise((done) => {
-    const step = () => (n-- > 0 ? requestAnimationFrame(step) : done());
-    step();
-  }), n);
   const box = page.viewportSize();
-  const tapUi = async (path) => {
-    const at = await page.evaluate((p) => Module.ccall("bk_web_press_point", "string", ["string"], [p]), path);
-    if (!at) return false;
-    const [x, y] = at.split(" ").map(Number);
-    await sensors.touch("touchStart", x * box.width, y * box.height);
-    await waitFrames(2);
-    await sensors.touch("touchEnd");
-    await waitFrames(2);
-    return true;
-  };
+  const finger = { start: (x, y) => sensors.touch("touchStart", x, y), end: () => sensors.touch("touchEnd") };
+  const game = gameIn(page, finger, box, check);
+  const script = game.script, waitFrames = game.frames;
+  const offset = async () => Number(await script("print Canvas/CreditsPanel/List ScrollArea.offset"));
+  /// Taps a UI element where the game shows it; false when it is not shown.
+  const tapUi = async (path) => ((await game.pointOf(path)) ? (await game.tap(path), true) : false);
 
   const opened = await tapUi("StartMenu/StartScreen/OptionsButton") && await tapUi("Canvas/OptionsPanel/CreditsButton");
   const active = (await script("print Canvas/CreditsPanel GameObject.active")).trim();
@@ -85,8 +67,4 @@ try {
   await browser.close();
   server.close();
 }
-if (failed) {
-  console.log(`credits browser test: ${failed} failed`);
-  process.exit(1);
-}
-console.log("credits browser test: passed");
+finish("credits browser test");
