@@ -169,11 +169,11 @@ MeshBuilder& MeshBuilder::append(const Mesh& m) {
 
 MeshPtr MeshBuilder::build() {
     // The vectors grew by doubling; a built mesh is kept for good, so it keeps only what it holds.
-    auto m = std::make_shared<Mesh>(std::move(mesh_));
+    Mesh m = std::move(mesh_);
     mesh_ = Mesh{};
-    shrinkToFit(*m);
-    m->computeBounds();
-    return m;
+    shrinkToFit(m);
+    m.computeBounds();
+    return shareMesh(std::move(m));
 }
 
 MeshPtr colliderShape(const Mesh& m) {

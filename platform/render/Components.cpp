@@ -10,15 +10,6 @@
 
 namespace bk {
 
-void Mesh::computeBounds() {
-    if (positions.empty()) return;
-    boundsMin = boundsMax = positions[0];
-    for (auto& p : positions) {
-        boundsMin = {std::min(boundsMin.x, p.x), std::min(boundsMin.y, p.y), std::min(boundsMin.z, p.z)};
-        boundsMax = {std::max(boundsMax.x, p.x), std::max(boundsMax.y, p.y), std::max(boundsMax.z, p.z)};
-    }
-}
-
 Camera* Camera::main(const Scene& scene) {
     // Many behaviours ask every frame; the answer only changes when the scene's structure does.
     Scene::CachedFind& cache = scene.mainCameraCache();

@@ -25,9 +25,18 @@ struct Mesh {
     size_t triangleCount() const { return indices.size() / 3; }
     /// Works out boundsMin and boundsMax from the positions.
     void computeBounds();
+    /// A hash of the positions, normals, colours and indices.
+    uint64_t contentHash() const;
+    /// Whether the two hold the same positions, normals, colours and indices, to the bit.
+    bool sameContents(const Mesh& other) const;
 };
 
 /// A built mesh, shared by its renderers and colliders.
 using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// The mesh to keep for `m`: one still held somewhere with the same contents, or else `m` itself,
+/// made shareable. Every enemy of a kind builds the same parts; sharing them keeps one copy of
+/// each (a thousand soldiers' meshes were over 30 MB, spread between their objects).
+MeshPtr shareMesh(Mesh&& m);
 
 }  // namespace bk

@@ -29,35 +29,6 @@ void GlMeshCache::release(Gpu& g) {
     }
 }
 
-uint64_t GlMeshCache::hashOf(const Mesh& m) {
-    uint64_t h = 1469598103934665603ull;
-    // Eight bytes at a time: the land's and the scenery's meshes are hashed in the first frame.
-    auto bytes = [&h](const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t w;
-            std::memcpy(&w, b + i, 8);
-            h = (h ^ w) * 1099511628211ull;
-            h ^= h >> 29;
-        }
-        for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    };
-    bytes(m.positions.data(), m.positions.size() * sizeof(Vector3));
-    bytes(m.normals.data(), m.normals.size() * sizeof(Vector3));
-    bytes(m.colors.data(), m.colors.size() * sizeof(Color));
-    bytes(m.indices.data(), m.indices.size() * sizeof(uint32_t));
-    return h ^ m.positions.size() ^ (static_cast<uint64_t>(m.indices.size()) << 32);
-}
-
-bool GlMeshCache::sameContents(const Mesh& a, const Mesh& b) {
-    auto same = [](const auto& x, const auto& y) {
-        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0;
-    };
-    return same(a.positions, b.positions) && same(a.normals, b.normals) && same(a.colors, b.colors) &&
-           same(a.indices, b.indices);
-}
-
 const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     auto it = entries_.find(mesh.get());
     if (it != entries_.end()) {
@@ -68,11 +39,11 @@ const GlMeshCache::Gpu& GlMeshCache::get(const MeshPtr& mesh) {
     Gpu g;
     g.mesh = mesh;
     const Mesh& m = *mesh;
-    g.hash = hashOf(m);
+    g.hash = m.contentHash();
     auto [from, to] = shared_.equal_range(g.hash);
     for (auto s = from; s != to; ++s) {
         auto sample = s->second.sample.lock();
-        if (!sample || !sameContents(*sample, m)) continue;
+        if (!sample || !sample->sameContents(m)) continue;
         ++s->second.users;
         g.vao = s->second.vao, g.vbo = s->second.vbo, g.ibo = s->second.ibo, g.count = s->second.count;
         return entries_[mesh.get()] = g;

@@ -47,13 +47,11 @@ private:
         std::weak_ptr<const Mesh> sample;   ///< a mesh it was made from, to compare contents with
     };
     void release(Gpu& g);
-    static uint64_t hashOf(const Mesh& m);
     friend class GlStaticPool;
     /// A mesh's vertices as the vertex arrays read them (position, normal, colour).
     static void vertexData(const Mesh& m, std::vector<float>& out);
     /// Points the bound vertex array at the bound buffer's vertices and enables its instance data.
     static void setAttributes();
-    static bool sameContents(const Mesh& a, const Mesh& b);
     std::unordered_map<const Mesh*, Gpu> entries_;
     std::unordered_multimap<uint64_t, Shared> shared_;
 };
