@@ -60,6 +60,8 @@ private:
     void startScene();
     void updateSize();
     void flushSettings();
+    /// Hands the browser the last vibration the frame asked for, if any.
+    void buzz();
 
     /// The options with the settings kept where IndexedDB stores them.
     static AppOptions withSettingsFile(AppOptions o) {
@@ -80,6 +82,7 @@ private:
     bool touchDevice_ = false, started_ = false, drawn_ = false;
     double lastMs_ = 0;
     int w_ = 1, h_ = 1;
+    int buzzMs_ = -1;   ///< the length of the frame's last vibration, -1 when it asked for none
 };
 
 std::unique_ptr<WebApp> app;
@@ -99,6 +102,7 @@ bool WebApp::open() {
         error = "this browser cannot draw WebGL 2";
     } else {
         gl.es = true;
+        gl.flushes = false;
         const char* missing = "";
         if (!gl.load(&missing)) error = std::string("WebGL 2 lacks ") + missing;
         else if (!renderer_.init(port_.log(), &error)) error = "cannot set up drawing: " + error;
@@ -111,10 +115,10 @@ bool WebApp::open() {
     presenter_ = std::make_unique<DesktopPresenter>(renderer_, audio_);
     renderer_.showStats(options_.stats);
     // The browser's vibration call (phones): its motor has one strength, so a stronger buzz is a
-    // longer one; a later buzz replaces one still running.
-    presenter_->vibrate = [](const Vibration& v) {
-        const int ms = static_cast<int>(std::lround(std::clamp(v.seconds, 0.0f, 5.0f) * 1000));
-        EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, ms);
+    // longer one; a later buzz replaces one still running, so of a frame's buzzes only the last
+    // one goes out (see buzz()): a crowd at the walls asks for dozens a frame.
+    presenter_->vibrate = [this](const Vibration& v) {
+        buzzMs_ = static_cast<int>(std::lround(std::clamp(v.seconds, 0.0f, 5.0f) * 1000));
     };
     port_.setPresenter(presenter_.get());
     touchDevice_ = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
@@ -182,6 +186,7 @@ void WebApp::frame() {
     }
     input_.updateGyro(seconds);
     port_.frame(seconds);
+    buzz();
     port_.setDrawn(renderer_.lastFrame());
     input_.followCursor();
     times_.add(seconds * 1000.0, emscripten_get_now() - now);
@@ -204,6 +209,12 @@ void WebApp::flushSettings() {
     });
 }
 
+void WebApp::buzz() {
+    if (buzzMs_ < 0) return;
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, buzzMs_);
+    buzzMs_ = -1;
+}
+
 EM_BOOL WebApp::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
     auto& a = *static_cast<WebApp*>(self);
     if (e->hidden && a.started_) {
@@ -212,6 +223,7 @@ EM_BOOL WebApp::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void
         a.input_.cancelAll();
         a.port_.input().keyDown("escape");
         a.port_.frame(0);
+        a.buzz();
         a.flushSettings();
     }
     if (a.audio_.active()) alListenerf(AL_GAIN, e->hidden ? 0.0f : 1.0f);

@@ -5,17 +5,24 @@
 // enemies walking in from the spawn point in front of the tower, in round 1 after the start; for
 // each, the game's own frame callback (the wasm frame and its WebGL commands, timed around every
 // animation-frame callback of the page) and the draws of a frame, then the same callback with the
-// CPU throttled four times (a stand-in for a slow phone).
-import { readFileSync } from "node:fs";
+// CPU throttled four times (a stand-in for a slow phone). With --profile FILE it also records the
+// browser's CPU profile of the throttled frames into FILE (for the browser's profiler, best from a
+// build linked with --profiling-funcs so that wasm functions keep their names) and prints where the
+// frame callback's time went: the game's frame and the renderer in wasm, emscripten's GL functions
+// in JS, and the browser's WebGL calls.
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
 import { launchPhone } from "./phone.mjs";
 
-const [site, count = "200"] = process.argv.slice(2);
-if (!site) {
-  console.error("usage: node measure.mjs SITE_FOLDER [ENEMIES]");
+const args = process.argv.slice(2);
+const profileAt = args.indexOf("--profile");
+const profileFile = profileAt >= 0 ? args.splice(profileAt, 2)[1] : null;
+const [site, count = "200"] = args;
+if (!site || (profileAt >= 0 && !profileFile)) {
+  console.error("usage: node measure.mjs SITE_FOLDER [ENEMIES] [--profile FILE]");
   process.exit(2);
 }
 const enemies = Number(count);
@@ -27,6 +34,60 @@ for (const f of ["index.html", "bowkeep.js", "bowkeep.wasm", "bowkeep.data"]) {
   console.log(`${f.padEnd(14)} ${(raw.length / 1e6).toFixed(2)} MB raw, ${(gz / 1e6).toFixed(2)} MB gzip`);
 }
 console.log(`${"in all".padEnd(14)} ${(total / 1e6).toFixed(2)} MB raw, ${(totalGz / 1e6).toFixed(2)} MB gzip`);
+
+/// Where a CPU profile's time went inside the game's frames (the samples with a wasm function on
+/// their stack), as lines of text: the game's frame in wasm (physics, animators, the rest), the
+/// renderer in wasm, emscripten's GL functions in JS and the browser's WebGL calls under it, the
+/// sound (emscripten's OpenAL in JS and the browser's Web Audio calls), and the rest.
+function split(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n);
+  const kind = (n) => {
+    const { url, functionName } = n.callFrame;
+    if (url.endsWith(".wasm")) return "wasm";
+    if (url.endsWith("bowkeep.js")) return "js";
+    if (!url && functionName && !functionName.startsWith("(") && functionName !== "wasm-to-js") return "browser";
+    return "other";
+  };
+  const part = (n) => {
+    let wasm = false, under = null;
+    for (let a = n; a; a = parent.get(a.id)) {
+      if (kind(a) !== "wasm") continue;
+      wasm = true;
+      const f = a.callFrame.functionName;
+      if (!under && /^bk::(GlRenderer|GlSceneRenderer|GlUiRenderer|GlInstances|GlMeshCache|GlStaticPool|GlTextures|GlProgram|GlFont)/.test(f)) under = "render";
+      if (!under && /^bk::AlAudio|^alc?[A-Z]|vorbis|stb_vorbis/.test(f)) under = "sound";
+    }
+    if (!wasm) return null;
+    const k = kind(n), f = n.callFrame.functionName;
+    if (under === "sound") return "sound (wasm, OpenAL glue, Web Audio)";
+    if (under === "render")
+      return k === "wasm" ? "renderer (wasm)" : k === "js" ? "GL glue (JS)" : k === "browser" ? "WebGL calls (browser)" : "renderer: other";
+    if (k !== "wasm") return k === "js" ? "other glue (JS)" : k === "browser" ? "other browser calls" : "other (GC, wasm-to-js)";
+    if (/^bt|^bk::bullet/.test(f)) return "game frame: physics (wasm)";
+    if (/Animator|Skinn|Pose|Clip/.test(f)) return "game frame: animators (wasm)";
+    return "game frame: the rest (wasm)";
+  };
+  const self = new Map();
+  profile.samples.forEach((id, i) => self.set(id, (self.get(id) || 0) + (profile.timeDeltas[i + 1] ?? 0)));
+  const parts = new Map(), fns = new Map();
+  let inGame = 0;
+  for (const [id, us] of self) {
+    const n = byId.get(id), p = part(n);
+    if (!p) continue;
+    inGame += us;
+    parts.set(p, (parts.get(p) || 0) + us);
+    const key = `${p}: ${(n.callFrame.functionName || "(anonymous)").slice(0, 120)}`;
+    fns.set(key, (fns.get(key) || 0) + us);
+  }
+  const pct = (us) => `${(100 * us / inGame).toFixed(1)}%`;
+  const lines = [`profile of ${((profile.endTime - profile.startTime) / 1e6).toFixed(1)} s, ${(inGame / 1e3).toFixed(0)} ms in the game's frames:`];
+  for (const [p, us] of [...parts].sort((a, b) => b[1] - a[1])) lines.push(`  ${pct(us).padStart(6)} ${p}`);
+  lines.push("the functions with the most time of their own:");
+  for (const [f, us] of [...fns].sort((a, b) => b[1] - a[1]).slice(0, 45)) lines.push(`  ${pct(us).padStart(6)} ${f}`);
+  return lines.join("\n");
+}
 
 const server = await serve(site);
 const url = `http://localhost:${server.address().port}/?quality=0`;
@@ -109,6 +170,15 @@ console.log(`${n} enemies at quality 0: ${await fps()}`);
 console.log(`${n} enemies at quality 0: ${await callbacks()}, ${await draws()} draws`);
 await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
 console.log(`${n} enemies at quality 0, CPU throttled 4 times: ${await callbacks(6000)}`);
+if (profileFile) {
+  await cdp.send("Profiler.enable");
+  await cdp.send("Profiler.setSamplingInterval", { interval: 100 });
+  await cdp.send("Profiler.start");
+  await page.waitForTimeout(4000);
+  const { profile } = await cdp.send("Profiler.stop");
+  writeFileSync(profileFile, JSON.stringify(profile));
+  console.log(split(profile));
+}
 await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 await browser.close();
 server.close();

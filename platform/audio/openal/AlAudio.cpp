@@ -16,8 +16,19 @@ namespace bk {
 
 namespace {
 constexpr int kMaxSources = 200;
-// OpenAL is right-handed; our world is left-handed, so z flips on the way in.
-void alVec(ALuint src, ALenum what, Vector3 v) { alSource3f(src, what, v.x, v.y, -v.z); }
+/// Sets a source's float, unless it already holds exactly that.
+void sourcef(ALuint src, ALenum what, float value, float& last) {
+    if (value == last) return;
+    alSourcef(src, what, value);
+    last = value;
+}
+
+/// Sets a source's integer, unless it already holds it.
+void sourcei(ALuint src, ALenum what, int value, int& last) {
+    if (value == last) return;
+    alSourcei(src, what, value);
+    last = value;
+}
 }  // namespace
 
 AlAudio::~AlAudio() {
@@ -99,6 +110,11 @@ void AlAudio::release(ALuint s) {
     if (!s) return;
     alSourceStop(s);
     alSourcei(s, AL_BUFFER, 0);
+    // An idle source placed in the world is left alone when the listener moves (a browser's
+    // OpenAL places those that follow the listener again on every move); the next voice on it
+    // sets everything again.
+    alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+    placed_.erase(s);
     free_.push_back(s);
 }
 
@@ -135,7 +151,7 @@ void AlAudio::startMain(Voice& v, const AudioSource& s) {
     alSourcei(v.main, AL_BUFFER, 0);
     if (s.clip && !s.clip->streamPath.empty()) {
         auto st = std::make_unique<AlStream>();
-        alSourcei(v.main, AL_LOOPING, AL_FALSE);  // a stream loops by rewinding its file
+        setLooping(v.main, false);  // a stream loops by rewinding its file
         if (st->open(s.clip->streamPath, v.main, s.loop)) {
             v.stream = std::move(st);
             alSourcePlay(v.main);
@@ -146,31 +162,45 @@ void AlAudio::startMain(Voice& v, const AudioSource& s) {
     }
     if (ALuint b = buffer(s.clip)) {
         alSourcei(v.main, AL_BUFFER, static_cast<ALint>(b));
-        alSourcei(v.main, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+        setLooping(v.main, s.loop);
         alSourcef(v.main, AL_SEC_OFFSET, s.playbackTime());
         alSourcePlay(v.main);
     }
 }
 
 void AlAudio::place(ALuint src, const AudioSource& s, Vector3 pos, float gain) {
-    alSourcef(src, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
-    alSourcef(src, AL_PITCH, std::clamp(s.pitch, 0.05f, 8.0f));
-    if (s.spatial) {
-        alSourcei(src, AL_SOURCE_RELATIVE, AL_FALSE);
-        alVec(src, AL_POSITION, pos);
-        alSourcef(src, AL_REFERENCE_DISTANCE, 12);
-    } else {
-        alSourcei(src, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(src, AL_POSITION, 0, 0, 0);
+    Placed& p = placed_[src];
+    sourcef(src, AL_GAIN, std::clamp(gain, 0.0f, 1.0f), p.gain);
+    sourcef(src, AL_PITCH, std::clamp(s.pitch, 0.05f, 8.0f), p.pitch);
+    sourcei(src, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE, p.relative);
+    // OpenAL is right-handed; our world is left-handed, so z flips on the way in. A source that
+    // follows the listener sits on it.
+    const float at[3] = {s.spatial ? pos.x : 0, s.spatial ? pos.y : 0, s.spatial ? -pos.z : 0};
+    if (!p.posSet || !std::equal(at, at + 3, p.pos)) {
+        alSource3f(src, AL_POSITION, at[0], at[1], at[2]);
+        std::copy(at, at + 3, p.pos);
+        p.posSet = true;
     }
+    if (s.spatial) sourcef(src, AL_REFERENCE_DISTANCE, 12, p.referenceDistance);
 }
+
+void AlAudio::setLooping(ALuint src, bool loop) { sourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE, placed_[src].looping); }
 
 void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerRot) {
     if (!context_) return;
     Vector3 f = listenerRot * Vector3::forward(), u = listenerRot * Vector3::up();
     const ALfloat orient[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
-    alListener3f(AL_POSITION, listenerPos.x, listenerPos.y, -listenerPos.z);
-    alListenerfv(AL_ORIENTATION, orient);
+    const ALfloat at[3] = {listenerPos.x, listenerPos.y, -listenerPos.z};
+    // Each listener call makes a browser's OpenAL place every source again: only changes go out.
+    if (!listener_.set || !std::equal(at, at + 3, listener_.pos)) {
+        alListener3f(AL_POSITION, at[0], at[1], at[2]);
+        std::copy(at, at + 3, listener_.pos);
+    }
+    if (!listener_.set || !std::equal(orient, orient + 6, listener_.orient)) {
+        alListenerfv(AL_ORIENTATION, orient);
+        std::copy(orient, orient + 6, listener_.orient);
+    }
+    listener_.set = true;
 
     std::unordered_set<const AudioSource*> seen;
     for (const AudioSource* s : scene.live<AudioSource>()) {
@@ -185,7 +215,7 @@ void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerR
             v.started = true;
             v.serial = s->playSerial();
             if (v.main) {
-                if (!v.stream) alSourcei(v.main, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
+                if (!v.stream) setLooping(v.main, s->loop);
                 else v.stream->loop = s->loop;
                 place(v.main, *s, pos, s->volume);
             }
@@ -204,7 +234,7 @@ void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerR
                 ALuint src = 0;
                 if (ALuint b = buffer(shot.clip); b && (src = acquire())) {
                     alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
-                    alSourcei(src, AL_LOOPING, AL_FALSE);
+                    setLooping(src, false);
                     place(src, *s, pos, s->volume * shot.volumeScale);
                     alSourcePlay(src);
                 }

@@ -55,7 +55,23 @@ private:
     void release(ALuint s);
     void startMain(Voice& v, const AudioSource& s);
     void place(ALuint src, const AudioSource& s, Vector3 pos, float gain);
+    /// Sets whether the source loops, unless it already does as asked.
+    void setLooping(ALuint src, bool loop);
     void releaseVoice(Voice& v);
+
+    /// What a source was last told, so that each frame only hands OpenAL the changes: a browser's
+    /// OpenAL works out the source's place in space again on every call that touches it.
+    struct Placed {
+        float gain = -1, pitch = -1, referenceDistance = -1;
+        int relative = -1, looping = -1;
+        float pos[3] = {0, 0, 0};
+        bool posSet = false;
+    };
+    /// The listener as last set (`set` false before the first frame).
+    struct Listener {
+        float pos[3] = {0, 0, 0}, orient[6] = {0, 0, 0, 0, 0, 0};
+        bool set = false;
+    };
 
     Log& log_;
     ALCdevice* device_ = nullptr;
@@ -67,6 +83,8 @@ private:
     };
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::vector<ALuint> free_;
+    std::unordered_map<ALuint, Placed> placed_;   ///< sources in use → what they were last told
+    Listener listener_;
     int allocated_ = 0;
     int frames_ = 0;
 };

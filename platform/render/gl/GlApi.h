@@ -36,6 +36,10 @@ struct GlApi {
     BK_GL_FUNCTIONS(BK_GL_MEMBER)
 #undef BK_GL_MEMBER
     bool es = false;   ///< a GL ES context (shaders get the ES version line)
+    /// Whether handing the driver its commands during and at the end of a frame helps: a software
+    /// driver's threads start filling pixels on them. Not in a browser, which hands a frame's
+    /// WebGL commands over when its callback returns; a flush there only costs the page's thread.
+    bool flushes = true;
     /// Lets the driver free its shader compiler's resources (GL 4.1 and ES; null where missing).
     decltype(&::glReleaseShaderCompiler) ReleaseShaderCompiler = nullptr;
 

@@ -143,6 +143,7 @@ void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set,
 }
 
 void GlSceneRenderer::countFlush(size_t vertices) {
+    if (!gl.flushes) return;
     unflushed_ += vertices;
     if (unflushed_ >= kFlushVertices) {
         gl.Flush();

@@ -154,7 +154,7 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         std::snprintf(lines[2], sizeof lines[2], "level %d", quality.level());
         ui_.drawOverlay({lines[0], lines[1], lines[2]}, w, h);
     }
-    gl.Flush();   // the driver may finish the picture while the game goes on
+    if (gl.flushes) gl.Flush();   // the driver may finish the picture while the game goes on
     if (++frames_ % 600 == 0) scene_.collect();
 }
 

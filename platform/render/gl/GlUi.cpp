@@ -98,6 +98,7 @@ void GlUiRenderer::compose(const Scene& scene, int w, int h) { walk(scene, w, h,
 
 void GlUiRenderer::draw(const Scene& scene, int w, int h) {
     walk(scene, w, h, Pass::Draw);
+    canvasesScene_ = nullptr;   // objects may be freed before the next frame
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used) {
             ++it;
@@ -147,9 +148,14 @@ void GlUiRenderer::beginPass(int w, int h) {
 void GlUiRenderer::walk(const Scene& scene, int w, int h, Pass pass) {
     screenW_ = static_cast<float>(w);
     screenH_ = static_cast<float>(h);
-    std::vector<GameObject*> canvases;
-    for (GameObject* r : scene.roots())
-        if (r->activeSelf() && r->getComponent<Canvas>()) canvases.push_back(r);
+    if (&scene != canvasesScene_ || scene.version() != canvasesVersion_) {
+        canvases_.clear();
+        for (GameObject* r : scene.roots())
+            if (r->activeSelf() && r->getComponent<Canvas>()) canvases_.push_back(r);
+        canvasesScene_ = &scene;
+        canvasesVersion_ = scene.version();
+    }
+    std::vector<GameObject*> canvases = canvases_;   // sort orders may change without a new version
     std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
     });

@@ -64,6 +64,12 @@ private:
     void popClip(Pass pass);
     void scissor(const Rect& r);
     std::vector<Rect> clips_;
+    /// The active roots holding a canvas, in the scene's order, found by a frame's compose pass at
+    /// scene version `canvasesVersion_`: its draw pass takes them from here instead of walking
+    /// every object again while the scene is unchanged (none is freed between the two passes).
+    std::vector<GameObject*> canvases_;
+    uint64_t canvasesVersion_ = ~uint64_t{0};
+    const Scene* canvasesScene_ = nullptr;
     void rect(const Rect& r, Color c, float radius);
     void icon(const Rect& r, const std::string& name, Color c);
     /// Part `a` (pixels) of a W × H texture, fitted into r keeping its proportions and tinted.
