@@ -13,8 +13,7 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
     // Meshes of the same contents share their GPU copy, so the vertex array tells them apart.
     auto key = [](const Item& it) {
         // Water keeps a draw of its own (its texture offset is the material's).
-        const bool water = it.renderer->materials[0].texture == "water";
-        return std::tuple{it.vao, it.mode, it.mirrored, water ? it.renderer : nullptr};
+        return std::tuple{it.vao, it.mode, it.mirrored, it.water ? it.renderer : nullptr};
     };
     std::sort(opaque.begin(), opaque.end(), [&](const Item& a, const Item& b) {
         auto ka = key(a), kb = key(b);

@@ -162,7 +162,10 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     if (camera.clear == CameraClear::Sky && !detail.sunGlow) gl.ClearColor(kBelow.x, kBelow.y, kBelow.z, 1);
     gl.Clear(camera.clear == CameraClear::Sky ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    std::vector<Item> opaque, transparent;
+    std::vector<Item>& opaque = opaqueItems_;
+    std::vector<Item>& transparent = transparentItems_;
+    opaque.clear();
+    transparent.clear();
     staticItems_.clear();
     bool poolStale = false;
     for (const MeshRenderer* r : scene.live<MeshRenderer>()) {
@@ -194,7 +197,8 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
             continue;
         }
         (r->materials[0].transparent ? transparent : opaque)
-            .push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(*mesh).vao});
+            .push_back({r, mesh, model, dist, r->materials[0].unlit ? 1 : 0, determinant3(model) < 0, meshes_.get(*mesh).vao,
+                        r->materials[0].texture == "water"});
     }
 
     if (poolStale) {

@@ -53,6 +53,7 @@ private:
         int mode;        ///< 0 lit, 1 unlit
         bool mirrored;   ///< the world matrix turns the mesh inside out (a negative scale)
         GLuint vao;      ///< the GPU copy (shared by meshes of the same contents); 0 for a static one
+        bool water = false;   ///< the material draws water (which keeps a draw of its own)
     };
     /// A run of instances drawing one mesh the same way.
     struct Batch {
@@ -124,7 +125,7 @@ private:
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
     GlMeshCache meshes_;
     GlStaticPool statics_;
-    std::vector<Item> staticItems_;
+    std::vector<Item> staticItems_, opaqueItems_, transparentItems_;   ///< a frame's, kept for their room
     GlTextures textures_;
     GLuint skyVao_ = 0, skyVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
     /// A frame's particle quads of one texture and blend.
