@@ -9,7 +9,8 @@
 // browser's CPU profile of the throttled frames into FILE (for the browser's profiler, best from a
 // build linked with --profiling-funcs so that wasm functions keep their names) and prints where the
 // frame callback's time went: the game's frame and the renderer in wasm, emscripten's GL functions
-// in JS, and the browser's WebGL calls.
+// in JS, and the browser's WebGL calls. With --count-calls it counts the WebGL calls of a frame
+// by name (after the timings: counting slows the page).
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -20,9 +21,11 @@ import { launchPhone } from "./phone.mjs";
 const args = process.argv.slice(2);
 const profileAt = args.indexOf("--profile");
 const profileFile = profileAt >= 0 ? args.splice(profileAt, 2)[1] : null;
+const countAt = args.indexOf("--count-calls");
+const countCalls = countAt >= 0 && args.splice(countAt, 1).length > 0;
 const [site, count = "200"] = args;
 if (!site || (profileAt >= 0 && !profileFile)) {
-  console.error("usage: node measure.mjs SITE_FOLDER [ENEMIES] [--profile FILE]");
+  console.error("usage: node measure.mjs SITE_FOLDER [ENEMIES] [--profile FILE] [--count-calls]");
   process.exit(2);
 }
 const enemies = Number(count);
@@ -170,6 +173,23 @@ console.log(`${n} enemies at quality 0: ${await fps()}`);
 console.log(`${n} enemies at quality 0: ${await callbacks()}, ${await draws()} draws`);
 await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
 console.log(`${n} enemies at quality 0, CPU throttled 4 times: ${await callbacks(6000)}`);
+if (countCalls) {
+  // Every WebGL call counted by name over 120 frames (the wrappers slow the page: last of all).
+  const calls = await page.evaluate(() => new Promise((done) => {
+    const counts = {}, proto = WebGL2RenderingContext.prototype;
+    for (const name of Object.getOwnPropertyNames(proto)) {
+      const d = Object.getOwnPropertyDescriptor(proto, name);
+      if (typeof d.value !== "function" || name === "constructor") continue;
+      proto[name] = function (...a) { counts[name] = (counts[name] || 0) + 1; return d.value.apply(this, a); };
+    }
+    let frames = 0;
+    const step = () => { if (++frames <= 120) requestAnimationFrame(step); else done(counts); };
+    requestAnimationFrame(step);
+  }));
+  const all = Object.values(calls).reduce((a, b) => a + b, 0);
+  console.log(`WebGL calls a frame: ${(all / 120).toFixed(0)}; ` +
+    Object.entries(calls).sort((a, b) => b[1] - a[1]).map(([k, v]) => `${k} ${(v / 120).toFixed(1)}`).join(", "));
+}
 if (profileFile) {
   await cdp.send("Profiler.enable");
   await cdp.send("Profiler.setSamplingInterval", { interval: 100 });

@@ -16,6 +16,22 @@ namespace bk {
 
 namespace {
 constexpr int kMaxSources = 200;
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL sends a mono source through a Web Audio panner, which it places again
+// whenever the listener moves or turns: every frame for a sound heard alike anywhere (it sits on
+// the listener), of which a fight has dozens. Such a sound goes straight to the mix instead, at
+// the panner's level: an equal-power panner halves the power of a sound straight ahead into each
+// ear (cos 45 degrees), and one on the listener is at no distance, so nothing else changes.
+constexpr bool kUnpanFlatMono = true;
+constexpr ALenum kSpatialize = 0x1214;   // AL_SOURCE_SPATIALIZE_SOFT
+constexpr ALint kSpatializeAuto = 2;     // AL_AUTO_SOFT: mono sources are placed, stereo ones not
+constexpr float kCentredPan = 0.70710678f;
+#else
+constexpr bool kUnpanFlatMono = false;
+constexpr ALenum kSpatialize = 0;
+constexpr ALint kSpatializeAuto = 0;
+constexpr float kCentredPan = 1;
+#endif
 /// Sets a source's float, unless it already holds exactly that.
 void sourcef(ALuint src, ALenum what, float value, float& last) {
     if (value == last) return;
@@ -114,6 +130,7 @@ void AlAudio::release(ALuint s) {
     // OpenAL places those that follow the listener again on every move); the next voice on it
     // sets everything again.
     alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+    if (kUnpanFlatMono && placed_[s].spatialize == AL_FALSE) alSourcei(s, kSpatialize, kSpatializeAuto);
     placed_.erase(s);
     free_.push_back(s);
 }
@@ -150,6 +167,7 @@ void AlAudio::startMain(Voice& v, const AudioSource& s) {
     alSourceStop(v.main);
     alSourcei(v.main, AL_BUFFER, 0);
     if (s.clip && !s.clip->streamPath.empty()) {
+        prepare(v.main, s, false);
         auto st = std::make_unique<AlStream>();
         setLooping(v.main, false);  // a stream loops by rewinding its file
         if (st->open(s.clip->streamPath, v.main, s.loop)) {
@@ -161,6 +179,7 @@ void AlAudio::startMain(Voice& v, const AudioSource& s) {
         return;
     }
     if (ALuint b = buffer(s.clip)) {
+        prepare(v.main, s, s.clip->channels < 2);
         alSourcei(v.main, AL_BUFFER, static_cast<ALint>(b));
         setLooping(v.main, s.loop);
         alSourcef(v.main, AL_SEC_OFFSET, s.playbackTime());
@@ -168,9 +187,18 @@ void AlAudio::startMain(Voice& v, const AudioSource& s) {
     }
 }
 
+void AlAudio::prepare(ALuint src, const AudioSource& s, bool monoBuffer) {
+    Placed& p = placed_[src];
+    p.mono = monoBuffer;
+    // Before the buffer goes on, so that no panner is made for a sound that then drops it.
+    if (kUnpanFlatMono) sourcei(src, kSpatialize, !s.spatial && monoBuffer ? AL_FALSE : kSpatializeAuto, p.spatialize);
+}
+
 void AlAudio::place(ALuint src, const AudioSource& s, Vector3 pos, float gain) {
     Placed& p = placed_[src];
-    sourcef(src, AL_GAIN, std::clamp(gain, 0.0f, 1.0f), p.gain);
+    const bool unpanned = kUnpanFlatMono && !s.spatial && p.mono;
+    if (kUnpanFlatMono) sourcei(src, kSpatialize, unpanned ? AL_FALSE : kSpatializeAuto, p.spatialize);
+    sourcef(src, AL_GAIN, std::clamp(gain, 0.0f, 1.0f) * (unpanned ? kCentredPan : 1.0f), p.gain);
     sourcef(src, AL_PITCH, std::clamp(s.pitch, 0.05f, 8.0f), p.pitch);
     sourcei(src, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE, p.relative);
     // OpenAL is right-handed; our world is left-handed, so z flips on the way in. A source that
@@ -233,6 +261,7 @@ void AlAudio::sync(const Scene& scene, Vector3 listenerPos, Quaternion listenerR
             if (it == v.shots.end()) {
                 ALuint src = 0;
                 if (ALuint b = buffer(shot.clip); b && (src = acquire())) {
+                    prepare(src, *s, shot.clip->channels < 2);
                     alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
                     setLooping(src, false);
                     place(src, *s, pos, s->volume * shot.volumeScale);

@@ -54,6 +54,9 @@ private:
     ALuint acquire();
     void release(ALuint s);
     void startMain(Voice& v, const AudioSource& s);
+    /// Readies a source for a clip from one buffer (`monoBuffer`: a mono one) or a stream, before
+    /// the buffer or stream goes on it (see Placed::unpanned).
+    void prepare(ALuint src, const AudioSource& s, bool monoBuffer);
     void place(ALuint src, const AudioSource& s, Vector3 pos, float gain);
     /// Sets whether the source loops, unless it already does as asked.
     void setLooping(ALuint src, bool loop);
@@ -63,9 +66,10 @@ private:
     /// OpenAL works out the source's place in space again on every call that touches it.
     struct Placed {
         float gain = -1, pitch = -1, referenceDistance = -1;
-        int relative = -1, looping = -1;
+        int relative = -1, looping = -1, spatialize = -1;
         float pos[3] = {0, 0, 0};
         bool posSet = false;
+        bool mono = false;   ///< it plays a mono clip from one buffer
     };
     /// The listener as last set (`set` false before the first frame).
     struct Listener {

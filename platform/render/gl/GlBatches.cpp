@@ -118,10 +118,13 @@ void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
         }
     }
     // A mirrored object's triangles wind the other way round on screen.
-    gl.FrontFace(b.mirrored ? GL_CCW : GL_CW);
+    if (const GLenum winding = b.mirrored ? GL_CCW : GL_CW; winding != frontFace_) {
+        gl.FrontFace(winding);
+        frontFace_ = winding;
+    }
     if (b.poolCount > 0) {
         gl.BindVertexArray(statics_.vao());
-        instances_.bind(b.first);
+        instances_.bind(statics_.vao(), b.first);
         gl.drawTrianglesInstanced(b.poolCount, static_cast<GLsizei>(b.count), b.poolFirst);
         countFlush(static_cast<size_t>(b.poolCount) * b.count);
         return;
@@ -133,7 +136,7 @@ void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set,
     const GlMeshCache::Gpu& g = meshes_.get(mesh);
     if (g.count == 0 || count == 0) return;
     gl.BindVertexArray(g.vao);
-    set.bind(first);
+    set.bind(g.vao, first);
     gl.drawTrianglesInstanced(g.count, static_cast<GLsizei>(count));
     // A software renderer fills pixels on its own threads only once the commands are flushed;
     // handing them over every few thousand vertices lets that overlap the rest of the frame's

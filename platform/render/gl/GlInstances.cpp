@@ -4,6 +4,7 @@ namespace bk {
 
 GlInstances::~GlInstances() {
     if (vbo_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &vbo_);
+    std::erase_if(pointed_, [this](const auto& e) { return e.second.set == this; });
 }
 
 size_t GlInstances::add(const Mat4& model, Color tint, Color outlineColor, float outline) {
@@ -27,7 +28,13 @@ void GlInstances::upload() {
     if (bytes) gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data_.data());
 }
 
-void GlInstances::bind(size_t first) const {
+void GlInstances::bind(GLuint vao, size_t first) const {
+    auto [at, added] = pointed_.try_emplace(vao, Pointed{this, first, generation_});
+    if (!added) {
+        Pointed& p = at->second;
+        if (p.set == this && p.first == first && p.generation == generation_) return;
+        p = {this, first, generation_};
+    }
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(kFloats * sizeof(float));
     const size_t base = first * kFloats * sizeof(float);
@@ -42,6 +49,7 @@ void GlInstances::bind(size_t first) const {
 }
 
 void GlInstances::enable() {
+    ++generation_;
     for (GLuint i = 0; i < kAttributes; ++i) {
         gl.EnableVertexAttribArray(kFirstAttribute + i);
         gl.VertexAttribDivisor(kFirstAttribute + i, 1);

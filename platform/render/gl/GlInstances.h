@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -33,9 +35,12 @@ public:
     void upload();
     /// Frees the CPU copy of instances that stay as uploaded (size() then counts none).
     void shrink() { std::vector<float>().swap(data_); }
-    /// Points the bound vertex array's instance attributes at instance `first` onwards.
-    void bind(size_t first) const;
-    /// Enables the instance attributes (one step per instance) on the bound vertex array.
+    /// Points the instance attributes of `vao`, the bound vertex array, at instance `first`
+    /// onwards; nothing when they point there already (a vertex array keeps them, and a crowd's
+    /// meshes mostly start where they did last frame: ten calls a draw fewer).
+    void bind(GLuint vao, size_t first) const;
+    /// Enables the instance attributes (one step per instance) on the bound vertex array, a new
+    /// one (which may have the name of one deleted: what bind() knew of vertex arrays is forgotten).
     static void enable();
 
 private:
@@ -43,6 +48,15 @@ private:
     std::vector<float> data_;
     GLuint vbo_ = 0;
     size_t capacity_ = 0;
+    /// Where a vertex array's instance attributes point: which set's buffer, from which instance,
+    /// as set while `generation` was the current one.
+    struct Pointed {
+        const GlInstances* set;
+        size_t first;
+        uint64_t generation;
+    };
+    static inline std::unordered_map<GLuint, Pointed> pointed_;
+    static inline uint64_t generation_ = 0;
 };
 
 }  // namespace bk

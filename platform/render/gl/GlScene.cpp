@@ -227,6 +227,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     instances_.upload();
 
     current_ = nullptr;
+    frontFace_ = 0;
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
     gl.Disable(GL_BLEND);
@@ -244,6 +245,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
     current_ = nullptr;
+    frontFace_ = 0;
     for (const Batch& b : transparentBatches_) drawBatch(b, detail);
     gl.FrontFace(GL_CW);
     gl.Disable(GL_CULL_FACE);

@@ -112,6 +112,7 @@ private:
     std::unique_ptr<GlProgram> sky_[2];
     GlProgram sprite_;
     GlProgram* current_ = nullptr;
+    GLenum frontFace_ = 0;   ///< the winding drawBatch last set (0: not known, set it)
     bool currentPerPixel_ = false;
     bool flatFaces_ = false;   ///< this frame's vertex-lit faces are filled with one colour
     unsigned frame_ = 0;
