@@ -21,29 +21,76 @@ void GlSceneRenderer::makeBatches(std::vector<Item>& opaque, bool outlines) {
     });
     batches_.clear();
     outlineBatches_.clear();
+    // The runs of items drawn alike, and how many of each run have an outline.
+    struct Run {
+        size_t from, to, outlined;
+    };
+    std::vector<Run> runs;
+    size_t needed = 0;
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i;
         while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
-        const Item& first = opaque[i];
-        Batch b{first.renderer, first.mesh, instances_.size(), j - i, first.distance, first.mode, first.mirrored};
-        for (size_t k = i; k < j; ++k) instances_.add(opaque[k].model, opaque[k].renderer->materials[0].color, Color::clear(), 0);
-        batches_.push_back(b);
-        if (outlines) {
-            Batch o{first.renderer, first.mesh, instances_.size(), 0, first.distance, 2, first.mirrored};
-            addOutlines(opaque, i, j, o);
-            if (o.count) outlineBatches_.push_back(o);
-        }
+        size_t outlined = 0;
+        if (outlines)
+            for (size_t k = i; k < j; ++k) outlined += hasOutline(opaque[k].renderer->materials[0]);
+        runs.push_back({i, j, outlined});
+        needed += (j - i) + outlined;
         i = j;
+    }
+    // Slots kept for kinds of batch long gone leave gaps: past twice what is needed, they are laid
+    // out afresh (once; the batches start anew there).
+    Slots& slots = *cameraSlots_;
+    if (slots.end > 2 * needed + 256) {
+        slots.slots.clear();
+        slots.end = 0;
+    }
+    std::vector<size_t> firsts;
+    for (const Run& r : runs) {
+        const Item& first = opaque[r.from];
+        const auto [vao, mode, mirrored, water] = key(first);
+        firsts.push_back(slotFor({vao, mode, mirrored, water}, r.to - r.from));
+        if (r.outlined) firsts.push_back(slotFor({vao, 2, mirrored, water}, r.outlined));
+    }
+    instances_.resize(slots.end);
+    size_t f = 0;
+    for (const Run& r : runs) {
+        const Item& first = opaque[r.from];
+        Batch b{first.renderer, first.mesh, firsts[f++], r.to - r.from, first.distance, first.mode, first.mirrored};
+        b.kind = kindOf(first.mode, first.mirrored);
+        for (size_t k = r.from; k < r.to; ++k)
+            instances_.set(b.first + (k - r.from), opaque[k].model, opaque[k].renderer->materials[0].color, Color::clear(), 0);
+        batches_.push_back(b);
+        if (r.outlined) {
+            Batch o{first.renderer, first.mesh, firsts[f++], 0, first.distance, 2, first.mirrored};
+            o.kind = kindOf(2, first.mirrored);
+            addOutlines(opaque, r.from, r.to, o, true);
+            outlineBatches_.push_back(o);
+        }
     }
 }
 
-void GlSceneRenderer::addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o) {
+size_t GlSceneRenderer::slotFor(const SlotKey& key, size_t count) {
+    Slots& slots = *cameraSlots_;
+    auto it = slots.slots.find(key);
+    if (it != slots.slots.end() && count <= it->second.room) return it->second.first;
+    const Slot s{slots.end, count + count / 2 + 4};
+    slots.end += s.room;
+    slots.slots[key] = s;
+    return s.first;
+}
+
+bool GlSceneRenderer::hasOutline(const Material& m) {
+    return !(m.getFloat("_Outline") <= 0 || m.getColor("_OutlineColor").a <= 0);
+}
+
+void GlSceneRenderer::addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o, bool slotted) {
     for (size_t k = from; k < to; ++k) {
         const Material& m = items[k].renderer->materials[0];
+        if (!hasOutline(m)) continue;
         const float width = m.getFloat("_Outline");
         const Color color = m.getColor("_OutlineColor");
-        if (width <= 0 || color.a <= 0) continue;
-        instances_.add(items[k].model, Color::white(), color, width);
+        if (slotted) instances_.set(o.first + o.count, items[k].model, Color::white(), color, width);
+        else instances_.add(items[k].model, Color::white(), color, width);
         ++o.count;
     }
 }
@@ -68,6 +115,7 @@ void GlSceneRenderer::makeStaticBatches(std::vector<Item>& statics, bool outline
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
         return first(a) < first(b);
     });
+    const size_t staticBase = instances_.size();
     for (size_t i = 0; i < statics.size();) {
         const GlStaticPool::Range* r = statics_.find(statics[i].mesh->get());
         Batch b{statics[i].renderer, statics[i].mesh, 0, 1, statics[i].distance, statics[i].mode, statics[i].mirrored, r->first, r->count};
@@ -79,11 +127,13 @@ void GlSceneRenderer::makeStaticBatches(std::vector<Item>& statics, bool outline
             b.nearest = std::min(b.nearest, statics[j].distance);
         }
         b.first = instances_.add(statics[i].model, statics[i].renderer->materials[0].color, Color::clear(), 0);
+        b.poolVao = b.first - staticBase;
         batches_.push_back(b);
         if (outlines) {
             Batch o = b;
             o.first = instances_.size(), o.count = 0, o.mode = 2;
-            addOutlines(statics, i, i + 1, o);
+            o.poolVao = o.first - staticBase;
+            addOutlines(statics, i, i + 1, o, false);
             if (o.count) outlineBatches_.push_back(o);
         }
         i = j;
@@ -123,20 +173,22 @@ void GlSceneRenderer::drawBatch(const Batch& b, const RenderDetail& detail) {
         frontFace_ = winding;
     }
     if (b.poolCount > 0) {
-        gl.BindVertexArray(statics_.vao());
-        instances_.bind(statics_.vao(), b.first);
+        const GLuint vao = statics_.vao(b.poolVao);
+        gl.BindVertexArray(vao);
+        instances_.bind(vao, b.first);
         gl.drawTrianglesInstanced(b.poolCount, static_cast<GLsizei>(b.count), b.poolFirst);
         countFlush(static_cast<size_t>(b.poolCount) * b.count);
         return;
     }
-    drawInstances(*b.mesh, b.first, b.count);
+    drawInstances(*b.mesh, b.first, b.count, b.kind);
 }
 
-void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count) {
+void GlSceneRenderer::drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count, size_t kind) {
     const GlMeshCache::Gpu& g = meshes_.get(mesh);
     if (g.count == 0 || count == 0) return;
-    gl.BindVertexArray(g.vao);
-    set.bind(g.vao, first);
+    const GLuint vao = meshes_.vaoFor(g.vao, kind);
+    gl.BindVertexArray(vao);
+    set.bind(vao, first);
     gl.drawTrianglesInstanced(g.count, static_cast<GLsizei>(count));
     // A software renderer fills pixels on its own threads only once the commands are flushed;
     // handing them over every few thousand vertices lets that overlap the rest of the frame's

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlInstances.h"
 
+#include <algorithm>
+
 namespace bk {
 
 GlInstances::~GlInstances() {
@@ -9,13 +11,17 @@ GlInstances::~GlInstances() {
 
 size_t GlInstances::add(const Mat4& model, Color tint, Color outlineColor, float outline) {
     size_t index = size();
-    data_.insert(data_.end(), model.m, model.m + 16);
-    float nm[9];
-    model.normalMatrix(nm);
-    data_.insert(data_.end(), nm, nm + 9);
-    data_.insert(data_.end(), {tint.r, tint.g, tint.b, tint.a, outlineColor.r, outlineColor.g, outlineColor.b,
-                               outlineColor.a, outline});
+    resize(index + 1);
+    set(index, model, tint, outlineColor, outline);
     return index;
+}
+
+void GlInstances::set(size_t index, const Mat4& model, Color tint, Color outlineColor, float outline) {
+    float* at = data_.data() + index * kFloats;
+    std::copy(model.m, model.m + 16, at);
+    model.normalMatrix(at + 16);
+    const float rest[9] = {tint.r, tint.g, tint.b, tint.a, outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a, outline};
+    std::copy(rest, rest + 9, at + 25);
 }
 
 void GlInstances::upload() {

@@ -29,6 +29,10 @@ public:
     void clear() { data_.clear(); }
     /// Appends one instance; returns its index.
     size_t add(const Mat4& model, Color tint, Color outlineColor, float outline);
+    /// Makes room for `count` instances (those past the ones added are zero until set).
+    void resize(size_t count) { data_.resize(count * kFloats); }
+    /// Writes instance `index` (below size()).
+    void set(size_t index, const Mat4& model, Color tint, Color outlineColor, float outline);
     /// How many instances were added since clear().
     size_t size() const { return data_.size() / kFloats; }
     /// Sends the instances to the GPU (once per frame, after the last add).

@@ -10,10 +10,43 @@ namespace bk {
 GlMeshCache::~GlMeshCache() {
     if (!gl.DeleteBuffers) return;
     for (auto& [k, s] : shared_) {
+        releaseMore(s.vao);
         gl.DeleteBuffers(1, &s.vbo);
         gl.DeleteBuffers(1, &s.ibo);
         gl.DeleteVertexArrays(1, &s.vao);
     }
+}
+
+void GlMeshCache::releaseMore(GLuint vao) {
+    auto it = more_.find(vao);
+    if (it == more_.end()) return;
+    if (!it->second.vaos.empty()) gl.DeleteVertexArrays(static_cast<GLsizei>(it->second.vaos.size()), it->second.vaos.data());
+    more_.erase(it);
+}
+
+GLuint GlMeshCache::vaoFor(GLuint vao, size_t k) {
+    if (k == 0) return vao;
+    auto it = more_.find(vao);
+    if (it == more_.end()) {
+        // The copy's buffers, from its entry in shared_.
+        More m;
+        for (const auto& [hash, s] : shared_)
+            if (s.vao == vao) m.vbo = s.vbo, m.ibo = s.ibo;
+        if (!m.vbo) return vao;
+        it = more_.emplace(vao, std::move(m)).first;
+    }
+    More& m = it->second;
+    while (m.vaos.size() < k) {
+        GLuint v = 0;
+        gl.GenVertexArrays(1, &v);
+        gl.BindVertexArray(v);
+        gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        setAttributes();
+        gl.BindVertexArray(0);
+        m.vaos.push_back(v);
+    }
+    return m.vaos[k - 1];
 }
 
 void GlMeshCache::release(Gpu& g) {
@@ -21,6 +54,7 @@ void GlMeshCache::release(Gpu& g) {
     for (auto it = from; it != to; ++it) {
         if (it->second.vao != g.vao) continue;
         if (--it->second.users > 0) return;
+        releaseMore(it->second.vao);
         gl.DeleteBuffers(1, &it->second.vbo);
         gl.DeleteBuffers(1, &it->second.ibo);
         gl.DeleteVertexArrays(1, &it->second.vao);
@@ -117,7 +151,24 @@ void GlStaticPool::release() {
     gl.DeleteBuffers(1, &vbo_);
     gl.DeleteBuffers(1, &ibo_);
     gl.DeleteVertexArrays(1, &vao_);
+    if (!more_.empty()) gl.DeleteVertexArrays(static_cast<GLsizei>(more_.size()), more_.data());
+    more_.clear();
     vao_ = vbo_ = ibo_ = 0;
+}
+
+GLuint GlStaticPool::vao(size_t k) {
+    if (k == 0 || k >= kVaos || !vao_) return vao_;
+    while (more_.size() < k) {
+        GLuint v = 0;
+        gl.GenVertexArrays(1, &v);
+        gl.BindVertexArray(v);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        GlMeshCache::setAttributes();
+        more_.push_back(v);
+        gl.BindVertexArray(0);
+    }
+    return more_[k - 1];
 }
 
 void GlStaticPool::rebuild(const std::vector<MeshPtr>& meshes) {

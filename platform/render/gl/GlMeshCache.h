@@ -33,6 +33,10 @@ public:
 
     /// The GPU copy of a mesh (uploaded now if new).
     const Gpu& get(const MeshPtr& mesh);
+    /// The k-th vertex array over the copy whose first is `vao` (made on first use; 0 is `vao`
+    /// itself): a frame draws each kind of batch of a mesh (lit or not, mirrored or not, outline)
+    /// through its own, whose instance attributes then keep pointing at it from frame to frame.
+    GLuint vaoFor(GLuint vao, size_t k);
     /// Frees copies of meshes nobody holds any more.
     void collect();
     /// How many meshes have a copy.
@@ -47,6 +51,8 @@ private:
         std::weak_ptr<const Mesh> sample;   ///< a mesh it was made from, to compare contents with
     };
     void release(Gpu& g);
+    /// Deletes the vertex arrays vaoFor made over the copy whose first is `vao`.
+    void releaseMore(GLuint vao);
     friend class GlStaticPool;
     /// A mesh's vertices as the vertex arrays read them (position, normal, colour).
     static void vertexData(const Mesh& m, std::vector<float>& out);
@@ -54,6 +60,12 @@ private:
     static void setAttributes();
     std::unordered_map<const Mesh*, Gpu> entries_;
     std::unordered_multimap<uint64_t, Shared> shared_;
+    /// A copy's buffers (by its first vertex array) and the vertex arrays vaoFor made over them.
+    struct More {
+        GLuint vbo = 0, ibo = 0;
+        std::vector<GLuint> vaos;   ///< vaoFor(vao, 1), vaoFor(vao, 2), ...
+    };
+    std::unordered_map<GLuint, More> more_;
 };
 
 /// The meshes of static renderers in one vertex and index buffer, each a range of indices: those
@@ -81,6 +93,12 @@ public:
     void rebuild(const std::vector<MeshPtr>& meshes);
     /// The pool's vertex array (0 before the first rebuild).
     GLuint vao() const { return vao_; }
+    /// The k-th of the pool's vertex arrays, all over the same buffers (made on first use; 0 is
+    /// vao()): a frame's k-th static instance is drawn through the k-th, whose instance attributes
+    /// then keep pointing at it from frame to frame. Past kVaos they share the first.
+    GLuint vao(size_t k);
+    /// The most vertex arrays vao(k) makes.
+    static constexpr size_t kVaos = 64;
 
 private:
     struct Entry {
@@ -91,6 +109,7 @@ private:
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<const Mesh*> order_;   ///< the meshes in the buffer's order
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::vector<GLuint> more_;   ///< vao(1), vao(2), ...
 };
 
 }  // namespace bk

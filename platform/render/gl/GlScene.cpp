@@ -213,6 +213,7 @@ void GlSceneRenderer::draw(const Scene& scene, const Camera& camera, int w, int 
         statics_.rebuild(all);
     }
     instances_.clear();
+    cameraSlots_ = &slots_[&camera];
     makeBatches(opaque, detail.outlines);
     makeStaticBatches(staticItems_, detail.outlines);
     auto nearer = [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; };

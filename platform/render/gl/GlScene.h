@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Components.h"
@@ -66,6 +67,10 @@ private:
         /// Indices of the static pool drawn (count 0: the mesh's own copy).
         size_t poolFirst = 0;
         GLsizei poolCount = 0;
+        /// Which of the pool's vertex arrays draws it (its instance's place among the static ones).
+        size_t poolVao = 0;
+        /// Which of its mesh's vertex arrays draws it (its mode and winding: see kindOf).
+        size_t kind = 0;
     };
     struct View {
         Mat4 viewProj;
@@ -81,14 +86,23 @@ private:
     /// Batches for the static renderers in view: a run of pool ranges next to each other, drawn
     /// alike with one world matrix, is one draw.
     void makeStaticBatches(std::vector<Item>& statics, bool outlines);
-    /// Adds the outline instances of items [from, to) to `o` (those whose material has one).
-    void addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o);
+    /// The vertex array of its mesh a batch of `mode` and winding is drawn through: each kind its own.
+    static size_t kindOf(int mode, bool mirrored) { return static_cast<size_t>(mode) * 2 + (mirrored ? 1 : 0); }
+    /// Whether a material draws an outline (a width and a colour that shows).
+    static bool hasOutline(const Material& m);
+    /// Adds the outline instances of items [from, to) to `o` (those whose material has one): into
+    /// its slot from o.first on when `slotted`, else appended to the frame's instances.
+    void addOutlines(const std::vector<Item>& items, size_t from, size_t to, Batch& o, bool slotted);
     void drawBatch(const Batch& b, const RenderDetail& detail);
     /// Makes the lit program drawing in `mode` (0 lit, 1 unlit, 2 outline), per pixel or per
     /// vertex, for this frame's flames current; returns it.
     GlProgram& useLit(bool perPixel, int mode);
-    void drawInstances(const MeshPtr& mesh, size_t first, size_t count) { drawInstances(mesh, instances_, first, count); }
-    void drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count);
+    /// Draws `count` instances from `first` of the mesh through its `kind`-th vertex array (see
+    /// GlMeshCache::vaoFor).
+    void drawInstances(const MeshPtr& mesh, size_t first, size_t count, size_t kind) {
+        drawInstances(mesh, instances_, first, count, kind);
+    }
+    void drawInstances(const MeshPtr& mesh, const GlInstances& set, size_t first, size_t count, size_t kind = 0);
     /// Hands the driver's commands over after every few thousand vertices drawn (see drawInstances).
     void countFlush(size_t vertices);
     void drawDetail(const Scene& scene, const View& v, const RenderDetail& detail, unsigned mask);
@@ -124,6 +138,22 @@ private:
     static constexpr size_t kFlushVertices = 3000;
     size_t unflushed_ = 0;   ///< vertices drawn since the last flush
     std::vector<Batch> batches_, outlineBatches_, transparentBatches_;
+    /// Where the instances of a kind of batch (vertex array, mode, winding, water renderer) go in
+    /// the instance buffer, kept from frame to frame with room to spare: a batch then starts where
+    /// it did last frame, and its vertex array's instance attributes need not be pointed again.
+    /// Each camera has its own (they see different things).
+    using SlotKey = std::tuple<GLuint, int, bool, const MeshRenderer*>;
+    struct Slot {
+        size_t first, room;
+    };
+    struct Slots {
+        std::map<SlotKey, Slot> slots;
+        size_t end = 0;   ///< instances the slots take, gaps included
+    };
+    std::map<const Camera*, Slots> slots_;
+    Slots* cameraSlots_ = nullptr;   ///< the camera's being drawn
+    /// The slot for `count` instances of `key`, made (or moved to the end) when it has no room.
+    size_t slotFor(const SlotKey& key, size_t count);
     GlMeshCache meshes_;
     GlStaticPool statics_;
     std::vector<Item> staticItems_, opaqueItems_, transparentItems_;   ///< a frame's, kept for their room
