@@ -129,9 +129,11 @@ void AlAudio::release(ALuint s) {
     // An idle source placed in the world is left alone when the listener moves (a browser's
     // OpenAL places those that follow the listener again on every move); the next voice on it
     // sets everything again.
-    alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
-    if (kUnpanFlatMono && placed_[s].spatialize == AL_FALSE) alSourcei(s, kSpatialize, kSpatializeAuto);
-    placed_.erase(s);
+    if (auto it = placed_.find(s); it != placed_.end()) {
+        if (it->second.relative != AL_FALSE) alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+        if (kUnpanFlatMono && it->second.spatialize == AL_FALSE) alSourcei(s, kSpatialize, kSpatializeAuto);
+        placed_.erase(it);
+    }
     free_.push_back(s);
 }
 
