@@ -2,12 +2,14 @@
 # (the normal build, the ASan+UBSan build, a short run of the fuzz targets and the web build in a
 # browser). All install what is missing first.
 # `make install` copies the game below PREFIX (DESTDIR honoured), `make deb` builds its Debian package.
-# `make web` builds the game for browsers into build/web, `make serve-web` serves it.
+# `make web` builds the game for browsers into build/web, `make serve-web` serves it;
+# `make web-prof` builds it for the browser's profiler into build/web-prof.
 RELEASE := build/release
 ASAN    := build/asan
 FUZZ    := build/fuzz
 WASM    := build/wasm
 WEB     := build/web
+WEBPROF := build/web-prof
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 # make fuzz runs each fuzz target this long (seconds); make test runs a short fixed number of inputs.
@@ -20,7 +22,7 @@ export CCACHE_NOHASHDIR := 1
 # Emscripten's tools look for Debian's node modules here.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all setup build asan fuzz-build fuzz play test bench soak soak-long soak-asan kill-test install uninstall deb clean web serve-web serve-web-https test-web
+.PHONY: all setup build asan fuzz-build fuzz play test bench soak soak-long soak-asan kill-test install uninstall deb clean web web-prof serve-web serve-web-https test-web
 
 all: build
 
@@ -67,6 +69,18 @@ $(WASM)/build.ninja: | setup
 
 web: setup $(WASM)/build.ninja
 	$(EMENV) cmake --build $(WASM) -j $(JOBS)
+
+# The same game with its wasm functions' names kept and nothing inlined across files at link
+# time (so that each shows in a profile as itself), sharing build/wasm's Bullet:
+# `node tests/web/measure.mjs build/web-prof 212 --profile FILE` splits its frame callback's time.
+$(WASM)-prof/build.ninja: | setup
+	scripts/web-bullet $(WASM)
+	$(EMENV) emcmake cmake -S . -B $(WASM)-prof -G Ninja -DCMAKE_BUILD_TYPE=Release -DBK_WEB_SITE=$(abspath $(WEBPROF)) \
+	  -DBK_WEB_BULLET=$(abspath $(WASM))/bullet -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs \
+	  -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O1 >/dev/null
+
+web-prof: setup $(WASM)-prof/build.ninja
+	$(EMENV) cmake --build $(WASM)-prof -j $(JOBS)
 
 serve-web: web
 	node tests/web/serve.mjs $(WEB) $(PORT)
