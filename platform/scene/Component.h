@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/Fields.h"
@@ -83,6 +84,13 @@ public:
 
 protected:
     bool ticks_ = false;   ///< set in the constructor of components that need tick()
+    /// Says that tick() has nothing to do (a sound that is not playing, an effect switched off
+    /// with no particle left) until the component says otherwise or goes live: the frame skips it
+    /// without reading it, where a thousand enemies' idle sounds and spent effects would each be
+    /// waited for.
+    void setTickIdle(bool idle);
+    /// What setTickIdle last said (going live clears it).
+    bool tickIdle() const { return tickIdle_; }
     /// Called when isActiveAndEnabled() turns true (activated) or false (deactivated, destroyed).
     virtual void activated() {}
     virtual void deactivated() {}
@@ -95,6 +103,11 @@ private:
     bool enabled_ = true;
     bool live_ = false;
     size_t liveSlot_ = 0;   ///< its place in the scene's list of live components of its type
+    /// A behaviour's place in the scene's list of behaviours (none for other components).
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t behaviourSlot_ = kNoSlot;
+    uint32_t tickSlot_ = kNoSlot;   ///< its place in the scene's list of ticking components
+    bool tickIdle_ = false;
 };
 
 }  // namespace bk
