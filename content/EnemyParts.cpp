@@ -183,7 +183,7 @@ static std::vector<AnimClip> makeSoldierClips(float strike) {
 
 AnimClips soldierClips() {
     // Made once: every soldier plays the same clips.
-    static const AnimClips clips(std::make_shared<const std::vector<AnimClip>>(makeSoldierClips(-60)));
+    static const AnimClips clips(makeSoldierClips(-60));
     return clips;
 }
 

@@ -18,11 +18,10 @@ const std::vector<AnimClip>& AnimClips::none() {
 }
 
 std::vector<AnimClip>& AnimClips::edit() {
-    // Shared (or not yet made): this holder gets a copy of its own. The const vector the holders
-    // share is only ever changed through its one holder.
-    if (!clips_ || clips_.use_count() > 1) clips_ = std::make_shared<const std::vector<AnimClip>>(all());
+    // Shared (or not yet made): this holder gets a copy of its own first.
+    if (!clips_ || clips_.use_count() > 1) clips_ = std::make_shared<std::vector<AnimClip>>(all());
     version_ = ++changes_;
-    return const_cast<std::vector<AnimClip>&>(*clips_);
+    return *clips_;
 }
 
 AnimKey sampleTrack(const AnimTrack& track, float time) {

@@ -62,13 +62,9 @@ struct AnimClip {
 class AnimClips {
 public:
     AnimClips() = default;
-    /// Clips of its own.
-    AnimClips(std::vector<AnimClip> clips) : clips_(std::make_shared<const std::vector<AnimClip>>(std::move(clips))) {}
+    /// These clips; copies of this holder share them.
+    AnimClips(std::vector<AnimClip> clips) : clips_(std::make_shared<std::vector<AnimClip>>(std::move(clips))) {}
     AnimClips(std::initializer_list<AnimClip> clips) : AnimClips(std::vector<AnimClip>(clips)) {}
-    /// Clips shared with every other holder of `shared`.
-    explicit AnimClips(std::shared_ptr<const std::vector<AnimClip>> shared) : clips_(std::move(shared)) {
-        if (!clips_) clips_ = std::make_shared<const std::vector<AnimClip>>();
-    }
 
     /// The clips, to read.
     const std::vector<AnimClip>& all() const { return clips_ ? *clips_ : none(); }
@@ -93,7 +89,7 @@ public:
 
 private:
     static const std::vector<AnimClip>& none();
-    std::shared_ptr<const std::vector<AnimClip>> clips_;
+    std::shared_ptr<std::vector<AnimClip>> clips_;   ///< changed only while this is its one holder
     static inline std::atomic<uint64_t> changes_{0};
     uint64_t version_ = ++changes_;
 };
