@@ -39,6 +39,11 @@ public:
     int voicesInUse() const;
     /// The source's main clip is sounding on its OpenAL source.
     bool mainSounding(const AudioSource& s) const;
+    /// The OpenAL source of the source's main clip (0 when it has none), to read back what it was told.
+    ALuint mainSourceOf(const AudioSource& s) const {
+        auto it = voices_.find(&s);
+        return it == voices_.end() ? 0 : it->second.main;
+    }
     /// How many of the source's one-shots are sounding.
     int oneShotsSounding(const AudioSource& s) const;
 
