@@ -146,21 +146,22 @@ void main() {
 )";
 
 // The gradient sky on a full-screen triangle at the far plane (drawn after the opaque meshes); built
-// with GLOW 1 it has a soft glow round the sun.
+// with GLOW 1 it has a soft glow round the sun. The view direction is linear across the screen, so
+// the corners carry it and each pixel only normalises it (a software renderer's cheapest way).
 const char* kSkyVertex = R"(
 in vec2 aPos;
-out vec2 vNdc;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+out vec3 vDir;
 void main() {
-    vNdc = aPos;
+    vDir = uForward + aPos.x * uRight + aPos.y * uUp;
     gl_Position = vec4(aPos, 1.0, 1.0);   // behind everything: only where nothing was drawn
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform vec3 uRight;
-uniform vec3 uUp;
-uniform vec3 uForward;
+in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
@@ -168,7 +169,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(uForward + vNdc.x * uRight + vNdc.y * uUp);
+    vec3 d = normalize(vDir);
     vec3 col;
 #if GLOW
     if (d.y >= 0.0) col = mix(uHorizon, uZenith, pow(d.y, 0.55));
