@@ -111,6 +111,7 @@ void AudioSource::play() {
     playing_ = clip != nullptr;
     position_ = 0;
     ++playSerial_;
+    if (playing_) setTickIdle(false);
 }
 
 void AudioSource::stop() {
@@ -122,6 +123,7 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(ClipPtr c, float volumeScale) {
     if (!c || !isActiveAndEnabled()) return;
     oneShots_.push_back({std::move(c), volumeScale, 0, ++nextShot_});
+    setTickIdle(false);
 }
 
 void AudioSource::advance(float dt) {

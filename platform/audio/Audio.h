@@ -81,7 +81,11 @@ public:
     /// Moves the clip's position on by `realSeconds` (with the pitch); called by the engine and the backend.
     void advance(float realSeconds);
     /// The engine's per-frame advance, by real time.
-    void tick(float, float real) override { advance(real); }
+    void tick(float, float real) override {
+        advance(real);
+        // Nothing playing: nothing to advance until play() or playOneShot().
+        if (!playing_ && oneShots_.empty()) setTickIdle(true);
+    }
     /// The main clip is sounding (for the backend).
     bool mainPlaying() const { return playing_; }
     uint32_t playSerial() const { return playSerial_; }   ///< changes on every play()

@@ -45,16 +45,24 @@ void Engine::frame(float realSeconds) {
         if (!b->started() && runs(*b)) Hooks::start(*b);
     }
     scene.forgetStarted();
-    // Behaviours added during the updates wait for the next frame (their start comes first).
+    // Behaviours added during the updates wait for the next frame (their start comes first). Only
+    // live ones with the hook are read (the scene keeps those bits beside its list; the lists
+    // may grow while they are walked).
     size_t n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
+        if ((scene.hookBits()[i] & (Scene::kLiveBit | Scene::kNoUpdateBit)) != Scene::kLiveBit) continue;
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && Hooks::hasUpdate(*b) && runs(*b)) Hooks::update(*b);
+        if (!b->started() || !runs(*b)) continue;
+        Hooks::update(*b);
+        if (!Hooks::hasUpdate(*b)) scene.noteMissingHook(i, Scene::kNoUpdateBit);
     }
     n = scene.behaviours().size();
     for (size_t i = 0; i < n; ++i) {
+        if ((scene.hookBits()[i] & (Scene::kLiveBit | Scene::kNoLateBit)) != Scene::kLiveBit) continue;
         Behaviour* b = scene.behaviours()[i];
-        if (b->started() && Hooks::hasLateUpdate(*b) && runs(*b)) Hooks::lateUpdate(*b);
+        if (!b->started() || !runs(*b)) continue;
+        Hooks::lateUpdate(*b);
+        if (!Hooks::hasLateUpdate(*b)) scene.noteMissingHook(i, Scene::kNoLateBit);
     }
 
     scene.flushDestroyed();
@@ -69,7 +77,7 @@ void Engine::advanceEffects() {
     float dt = services_.time.deltaTime(), real = services_.time.unscaledDeltaTime();
     const auto& ticking = scene_->ticking();
     for (size_t i = 0; i < ticking.size(); ++i)
-        if (!ticking[i]->isDestroyed()) ticking[i]->tick(dt, real);
+        if (!(scene_->tickBits()[i] & (Scene::kGoneBit | Scene::kTickIdleBit))) ticking[i]->tick(dt, real);
 }
 
 }  // namespace bk

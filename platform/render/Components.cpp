@@ -38,6 +38,7 @@ Camera* Camera::main(const Scene& scene) {
 
 void ParticleSystem::spawnOne() {
     if (static_cast<int>(particles.size()) >= maxParticles) return;
+    if (tickIdle()) setTickIdle(false);
     Random& rnd = services().effectsRandom;
     Particle p;
     Vector3 offset = rnd.insideUnitSphere() * shapeRadius;
@@ -72,7 +73,12 @@ void ParticleSystem::tick(float dt, float) {
     // Nothing alive and nothing to make: a thousand enemies' dust, sparks and flames mostly are.
     // (Ticks come after the frame's updates, outside any build scope, where being live is being
     // active and enabled.)
-    if (particles.empty() && !(emitting && isLive())) return;
+    if (particles.empty() && !(emitting && isLive())) {
+        // Switched off with nothing left: idle until it goes live or emits (a live one may be
+        // told to emit by a field at any time, so it keeps its tick).
+        if (!isLive()) setTickIdle(true);
+        return;
+    }
     // Level 0 makes about a third of the particles of level 5.
     detail = 0.35f + 0.13f * static_cast<float>(quality().level());
     simulate(dt);

@@ -138,7 +138,10 @@ public:
     bool additive = false;          ///< glowing (fire, sparks) rather than blended (smoke, dust)
 
     /// Advanced by the engine every frame.
-    ParticleSystem() { ticks_ = true; }
+    ParticleSystem() {
+        ticks_ = true;
+        setTickIdle(true);   // nothing to do until it goes live or is told to emit
+    }
     /// Makes count particles at once.
     void emit(int count);
     /// Starts emitting.

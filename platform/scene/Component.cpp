@@ -15,6 +15,15 @@ void Component::setEnabled(bool e) {
     refreshLive();
 }
 
+void Component::setTickIdle(bool idle) {
+    tickIdle_ = idle;
+    if (!gameObject_) return;
+    Scene& s = gameObject_->scene();
+    if (tickSlot_ >= s.tickBits_.size()) return;
+    uint8_t& bits = s.tickBits_[tickSlot_];
+    bits = static_cast<uint8_t>(idle ? bits | Scene::kTickIdleBit : bits & ~Scene::kTickIdleBit);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !isDestroyed() && gameObject_ && !gameObject_->isDestroyed() && gameObject_->activeInHierarchy();
 }

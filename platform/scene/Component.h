@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
@@ -21,10 +23,17 @@ class QualitySettings;
 struct Services;
 class PhysicsWorld;
 
-/// Declares a component's type name, used by scripts and the debug view ("Shoot").
-#define BK_COMPONENT(Name) \
-public:                    \
-    std::string_view typeName() const override { return #Name; }
+/// Declares a component's type name, used by scripts and the debug view ("Shoot"), and a key of
+/// its own that finds it among an object's components without a dynamic_cast.
+#define BK_COMPONENT(Name)                                                     \
+public:                                                                        \
+    std::string_view typeName() const override { return #Name; }              \
+    using ComponentSelf = Name;                                                \
+    static const void* componentKey() {                                        \
+        static const char key = 0;                                             \
+        return &key;                                                           \
+    }                                                                          \
+    const void* dynamicComponentKey() const override { return componentKey(); }
 
 /// Something attached to a game object. Engine components (renderers, colliders, audio sources)
 /// and game behaviours both derive from it.
@@ -47,6 +56,22 @@ public:
 
     /// The type name scripts use ("Rigidbody", "CastleHealth"), set by BK_COMPONENT.
     virtual std::string_view typeName() const = 0;
+    /// Whether it is a Behaviour (known from when it was added, without a dynamic_cast).
+    bool isBehaviour() const { return behaviourSlot_ != kNoSlot; }
+    /// The key of its most derived type that has BK_COMPONENT, set by BK_COMPONENT.
+    virtual const void* dynamicComponentKey() const { return nullptr; }
+
+    /// Whether it is a T. A final T that declares itself with BK_COMPONENT is told by its key (no
+    /// class derives from it, so the key of the object's own type is T's exactly when it is a T);
+    /// any other T by a dynamic_cast. Objects ask this of their components many times a frame.
+    template <class T>
+    bool is() const {
+        if constexpr (requires { typename T::ComponentSelf; }) {
+            if constexpr (std::is_final_v<T> && std::is_same_v<typename T::ComponentSelf, T>)
+                return dynamicComponentKey() == T::componentKey();
+        }
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
     /// Lists fields and public operations for scripted runs and the debug view.
     virtual void inspect(Inspector&) {}
 
@@ -83,6 +108,13 @@ public:
 
 protected:
     bool ticks_ = false;   ///< set in the constructor of components that need tick()
+    /// Says that tick() has nothing to do (a sound that is not playing, an effect switched off
+    /// with no particle left) until the component says otherwise or goes live: the frame skips it
+    /// without reading it, where a thousand enemies' idle sounds and spent effects would each be
+    /// waited for.
+    void setTickIdle(bool idle);
+    /// What setTickIdle last said (going live clears it).
+    bool tickIdle() const { return tickIdle_; }
     /// Called when isActiveAndEnabled() turns true (activated) or false (deactivated, destroyed).
     virtual void activated() {}
     virtual void deactivated() {}
@@ -95,6 +127,11 @@ private:
     bool enabled_ = true;
     bool live_ = false;
     size_t liveSlot_ = 0;   ///< its place in the scene's list of live components of its type
+    /// A behaviour's place in the scene's list of behaviours (none for other components).
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t behaviourSlot_ = kNoSlot;
+    uint32_t tickSlot_ = kNoSlot;   ///< its place in the scene's list of ticking components
+    bool tickIdle_ = false;
 };
 
 }  // namespace bk

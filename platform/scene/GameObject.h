@@ -75,7 +75,7 @@ public:
     T* getComponent() const {
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = as<T>(c.get())) return t;
         return nullptr;
     }
     /// getComponent<T>() remembered in `cache`: the first live T stays the first while it lives
@@ -93,7 +93,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = as<T>(c.get())) out.push_back(t);
         return out;
     }
     /// On this object or a descendant, depth first; inactive descendants only when asked.
@@ -131,6 +131,13 @@ private:
     friend class Scene;
     friend class Transform;
     void attach(std::unique_ptr<Component> c);
+    /// The component as a T, or null: a component type by Component::is, anything else (an
+    /// interface a component implements) by a dynamic_cast.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) return c->template is<T>() ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -11,8 +11,10 @@ Scene::Scene(Services& services) : services_(&services) { services.scene = this;
 Scene::~Scene() {
     // Children first is not needed: objects do not touch each other on deletion.
     behaviours_.clear();
+    hookBits_.clear();
     unstarted_.clear();
     ticking_.clear();
+    tickBits_.clear();
     live_.clear();
     objects_.clear();
 }
@@ -41,10 +43,16 @@ void Scene::onComponentAdded(Component& c) {
     registerObject(c);
     touch();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->behaviourSlot_ = static_cast<uint32_t>(behaviours_.size());
         behaviours_.push_back(b);
+        hookBits_.push_back(0);
         unstarted_.push_back(b);
     }
-    if (c.ticks()) ticking_.push_back(&c);
+    if (c.ticks()) {
+        c.tickSlot_ = static_cast<uint32_t>(ticking_.size());
+        ticking_.push_back(&c);
+        tickBits_.push_back(c.tickIdle_ ? kTickIdleBit : 0);
+    }
     if (building_ > 0) pendingLive_.push_back(&c.gameObject());
     else c.refreshLive();
 }
@@ -54,6 +62,14 @@ void Scene::forgetStarted() {
 }
 
 void Scene::setLive(Component& c, bool live) {
+    if (c.behaviourSlot_ < hookBits_.size()) {
+        uint8_t& bits = hookBits_[c.behaviourSlot_];
+        bits = static_cast<uint8_t>(live ? bits | kLiveBit : bits & ~kLiveBit);
+    }
+    if (live && c.tickSlot_ < tickBits_.size()) {
+        c.tickIdle_ = false;
+        tickBits_[c.tickSlot_] &= static_cast<uint8_t>(~kTickIdleBit);
+    }
     std::vector<Component*>& list = live_[std::type_index(typeid(c))];
     if (live) {
         c.liveSlot_ = list.size();
@@ -106,6 +122,7 @@ void Scene::markDestroyed(GameObject& g) {
     for (auto& c : g.components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        markGone(*c);
         registry_.invalidate(c->handle_);
         c->refreshLive();
     }
@@ -124,18 +141,44 @@ void Scene::destroy(Component* c) {
     anyDestroyed_ = true;
     touch();
     c->destroyed_ = true;
+    markGone(*c);
     c->gameObject().componentsChanged();
     registry_.invalidate(c->handle_);
     c->refreshLive();
     destroyedComponents_.push_back(c);
 }
 
+void Scene::markGone(Component& c) {
+    if (c.behaviourSlot_ < hookBits_.size()) hookBits_[c.behaviourSlot_] |= kGoneBit;
+    if (c.tickSlot_ < tickBits_.size()) tickBits_[c.tickSlot_] |= kGoneBit;
+}
+
+namespace {
+/// Drops the entries whose bits say gone, keeping the others' order and telling each that moved
+/// its new place; only those after the first to go are visited.
+template <class T>
+void compact(std::vector<T*>& items, std::vector<uint8_t>& bits, uint32_t Component::*slot) {
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (bits[i] & Scene::kGoneBit) continue;
+        if (kept != i) {
+            items[kept] = items[i];
+            bits[kept] = bits[i];
+            items[kept]->*slot = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    items.resize(kept);
+    bits.resize(kept);
+}
+}  // namespace
+
 void Scene::flushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroyed(); });
+    compact(behaviours_, hookBits_, &Component::behaviourSlot_);
     std::erase_if(unstarted_, [](Behaviour* b) { return b->isDestroyed(); });
-    std::erase_if(ticking_, [](Component* c) { return c->isDestroyed(); });
+    compact(ticking_, tickBits_, &Component::tickSlot_);
     // Only what was destroyed is visited: a thousand live objects cost nothing here.
     for (Component* c : destroyedComponents_) {
         GameObject& owner = c->gameObject();

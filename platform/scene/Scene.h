@@ -104,14 +104,33 @@ public:
         auto it = live_.find(std::type_index(typeid(T)));
         return LiveList<T>(it == live_.end() ? nullptr : &it->second);
     }
-    /// Every live behaviour in creation order (the frame walks this).
+    /// Every behaviour in creation order (the frame walks this), destroyed ones until the end of
+    /// the frame.
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    /// What the frame needs to know of each behaviour without reading the behaviour itself, by its
+    /// place in behaviours(): with thousands of enemies their behaviours no longer fit the caches,
+    /// and the frame's two walks would wait for every one of them only to skip most.
+    enum HookBits : uint8_t {
+        kLiveBit = 1,       ///< live (isLive())
+        kNoUpdateBit = 2,   ///< has turned out to have no update
+        kNoLateBit = 4,     ///< has turned out to have no late update
+        kGoneBit = 8,       ///< destroyed
+        kTickIdleBit = 16,  ///< a ticking component's tick has nothing to do (tickBits)
+    };
+    /// The bits of each behaviour, by its place in behaviours().
+    const std::vector<uint8_t>& hookBits() const { return hookBits_; }
+    /// Notes that the behaviour at `slot` has no update (kNoUpdateBit) or late update (kNoLateBit).
+    void noteMissingHook(size_t slot, HookBits bit) { hookBits_[slot] |= bit; }
     /// The behaviours not started yet, in creation order (the frame's start hooks walk this).
     const std::vector<Behaviour*>& unstarted() const { return unstarted_; }
     /// Takes the started ones out of unstarted().
     void forgetStarted();
-    /// Every live component that asked for a per-frame tick, in creation order.
+    /// Every component that asked for a per-frame tick, in creation order, destroyed ones until
+    /// the end of the frame.
     const std::vector<Component*>& ticking() const { return ticking_; }
+    /// Of each ticking component, by its place in ticking(): kGoneBit, and kTickIdleBit while its
+    /// tick has nothing to do.
+    const std::vector<uint8_t>& tickBits() const { return tickBits_; }
 
     /// While a build scope is open, enable hooks wait until the outermost scope closes, so a builder
     /// can set fields before any hook sees the object.
@@ -144,6 +163,7 @@ private:
     friend class Component;
     void registerObject(Object& o);
     void setLive(Component& c, bool live);
+    void markGone(Component& c);
     void markDestroyed(GameObject& g);
     void onComponentAdded(Component& c);
 
@@ -153,8 +173,10 @@ private:
     std::vector<uint64_t> serials_;   ///< objects_'s serials, ascending: found without reading the objects
     uint64_t nextSerial_ = 0;
     std::vector<Behaviour*> behaviours_;
+    std::vector<uint8_t> hookBits_;   ///< by place in behaviours_
     std::vector<Behaviour*> unstarted_;
     std::vector<Component*> ticking_;
+    std::vector<uint8_t> tickBits_;   ///< by place in ticking_
     std::unordered_map<std::type_index, std::vector<Component*>> live_;
     std::vector<GameObject*> pendingLive_;
     std::vector<Component*> destroyedComponents_;   ///< destroyed on their own, their object not

@@ -173,8 +173,8 @@ void BulletWorld::deliverTo(GameObject& g, const std::function<void(Behaviour&)>
     if (g.isDestroyed()) return;
     // Index-based: a hook may add components to the object.
     for (size_t i = 0; i < g.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(g.components()[i].get()))
-            if (b->isActiveAndEnabled()) hook(*b);
+        if (Component* c = g.components()[i].get(); c->isBehaviour() && c->isActiveAndEnabled())
+            hook(*static_cast<Behaviour*>(c));
 }
 
 // The behaviours of the collider's own object and of its body's object (once if the same).
