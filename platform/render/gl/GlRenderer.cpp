@@ -16,9 +16,11 @@ namespace {
 // of half the size shows each of its pixels as four. The software renderer fills a rectangle made
 // of two triangles a whole tile at a time, without the per-block edge tests one larger triangle
 // needs, and a coordinate carried from the corners costs it less than one worked out from the
-// pixel's place (an eighth of its work a frame at the fastest level).
+// pixel's place (an eighth of its work a frame at the fastest level). Drawn flat on the screen,
+// the coordinate needs no perspective correction, which the renderer would otherwise still pay for
+// at every pixel.
 const char* kCopyVertex = R"(
-out vec2 vUv;
+noperspective out vec2 vUv;
 void main() {
     int i = gl_VertexID;
     vUv = vec2((i == 1 || i == 2 || i == 4) ? 1.0 : 0.0, (i == 2 || i == 4 || i == 5) ? 1.0 : 0.0);
@@ -27,7 +29,7 @@ void main() {
 )";
 const char* kCopyFragment = R"(
 uniform highp sampler2D uPicture;
-in vec2 vUv;
+noperspective in vec2 vUv;
 out vec4 fragColor;
 void main() { fragColor = texture(uPicture, vUv); }
 )";
