@@ -152,10 +152,16 @@ MeshPtr armMesh(Color c, int weapon) {
     return b.build();
 }
 
+/// The soldier's own sounds, for its clips' events (on the object with the animator).
+void footstep(GameObject& g) {
+    if (auto* s = g.getComponent<EnemySounds>()) s->Move();
+}
+void strikeSound(GameObject& g) {
+    if (auto* s = g.getComponent<EnemySounds>()) s->Attack();
+}
+
 /// Walk: legs and arms swing, a footstep on each foot. Attack: the weapon arm strikes.
-void soldierAnimator(GameObject& root, EnemySounds& sounds, float strike) {
-    auto& an = root.addComponent<Animator>();
-    Ref<EnemySounds> s = &sounds;
+static std::vector<AnimClip> makeSoldierClips(float strike) {
     AnimClip walk{"walk", 0.8f, "attack", false, {}, {}};
     walk.tracks = {
         {"LegL", false, {{0, {30, 0, 0}}, {0.4f, {-30, 0, 0}}, {0.8f, {30, 0, 0}}}},
@@ -163,7 +169,7 @@ void soldierAnimator(GameObject& root, EnemySounds& sounds, float strike) {
         {"ArmL", false, {{0, {-20, 0, 0}}, {0.4f, {20, 0, 0}}, {0.8f, {-20, 0, 0}}}},
         {"ArmR", false, {{0, {20, 0, 0}}, {0.4f, {-20, 0, 0}}, {0.8f, {20, 0, 0}}}},
     };
-    walk.events = {{0.2f, [s] { if (s) s->Move(); }}, {0.6f, [s] { if (s) s->Move(); }}};
+    walk.events = {{0.2f, footstep}, {0.6f, footstep}};
     AnimClip attack{"attack", 1.0f, "attack", true, {}, {}};
     attack.tracks = {
         {"LegL", false, {{0, {10, 0, 0}}}},
@@ -171,8 +177,14 @@ void soldierAnimator(GameObject& root, EnemySounds& sounds, float strike) {
         {"ArmR", false, {{0, {-150, 0, 0}}, {0.35f, {-160, 0, 0}}, {0.5f, {strike, 0, 0}}, {1.0f, {-150, 0, 0}}}},
         {"ArmL", false, {{0, {-40, 0, 0}}}},
     };
-    attack.events = {{0.5f, [s] { if (s) s->Attack(); }}};
-    an.clips = {walk, attack};
+    attack.events = {{0.5f, strikeSound}};
+    return {walk, attack};
+}
+
+AnimClips soldierClips() {
+    // Made once: every soldier plays the same clips.
+    static const AnimClips clips(makeSoldierClips(-60));
+    return clips;
 }
 
 Collider& enemyBody(GameObject& g, const BodySetup& s, Health& h) {
@@ -259,7 +271,7 @@ void buildSoldier(GameObject& g, const Soldier& look, int weapon, bool strawHat,
     sounds.attackSound = soundClip(attackSound, log);
     sounds.moveSound = soundClip("footstep", log);
     sounds.source = g.getComponent<AudioSource>();
-    soldierAnimator(g, sounds, -60);
+    g.addComponent<Animator>().clips = soldierClips();
 }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // The parts every enemy template is built from: colours, the outlined renderer, effects, the
 // foot soldier's body and animator, and the physical body shared by all kinds.
+#include "platform/anim/Animator.h"
 #include "platform/core/Color.h"
 #include "platform/render/Components.h"
 #include "platform/scene/Template.h"
@@ -44,7 +45,11 @@ struct Soldier {
 /// A soldier's arm hanging from the shoulder; weapon 0 is empty-handed, 1 a pitchfork, 2 a sword.
 MeshPtr armMesh(Color c, int weapon);
 /// Walk: legs and arms swing, a footstep on each foot. Attack: the weapon arm strikes.
-void soldierAnimator(GameObject& root, EnemySounds& sounds, float strike);
+/// The soldier's walk and attack, shared by every soldier.
+AnimClips soldierClips();
+/// Clip events: a footstep and the weapon's sound from the object's EnemySounds.
+void footstep(GameObject& g);
+void strikeSound(GameObject& g);
 /// A foot soldier on g, feet `feet` below its origin; weapon 1 is a pitchfork, 2 a sword.
 void buildSoldier(GameObject& g, const Soldier& look, int weapon, bool strawHat, float feet, const char* death,
                   const char* attackSound);

@@ -131,30 +131,37 @@ Template horseTemplate() {
                 cap.height = 9;
                 cap.direction = 2;
                 horse.addComponent<CollisionIgnore>();
-                auto& an = horse.addComponent<Animator>();
-                AnimClip gallop{"gallop", 0.6f, "attack", false, {}, {}};
-                gallop.tracks = {
-                    {"LegFL", false, {{0, {35, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.6f, {35, 0, 0}}}},
-                    {"LegFR", false, {{0, {20, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.6f, {20, 0, 0}}}},
-                    {"LegBL", false, {{0, {-30, 0, 0}}, {0.3f, {35, 0, 0}}, {0.6f, {-30, 0, 0}}}},
-                    {"LegBR", false, {{0, {-40, 0, 0}}, {0.3f, {20, 0, 0}}, {0.6f, {-40, 0, 0}}}},
-                };
-                AnimClip rear{"attack", 1.2f, "attack", true, {}, {}};
-                rear.tracks = {
-                    {"", false, {{0, {0, 0, 0}}, {0.4f, {-18, 0, 0}}, {0.8f, {0, 0, 0}}, {1.2f, {0, 0, 0}}}},
-                    {"LegFL", false, {{0, {0, 0, 0}}, {0.4f, {-60, 0, 0}}, {0.8f, {0, 0, 0}}}},
-                    {"LegFR", false, {{0, {0, 0, 0}}, {0.4f, {-45, 0, 0}}, {0.8f, {0, 0, 0}}}},
-                };
-                an.clips = {gallop, rear};
+                // Made once: every horse gallops and rears alike.
+                static const AnimClips horseClips = [] {
+                    AnimClip gallop{"gallop", 0.6f, "attack", false, {}, {}};
+                    gallop.tracks = {
+                        {"LegFL", false, {{0, {35, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.6f, {35, 0, 0}}}},
+                        {"LegFR", false, {{0, {20, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.6f, {20, 0, 0}}}},
+                        {"LegBL", false, {{0, {-30, 0, 0}}, {0.3f, {35, 0, 0}}, {0.6f, {-30, 0, 0}}}},
+                        {"LegBR", false, {{0, {-40, 0, 0}}, {0.3f, {20, 0, 0}}, {0.6f, {-40, 0, 0}}}},
+                    };
+                    AnimClip rear{"attack", 1.2f, "attack", true, {}, {}};
+                    rear.tracks = {
+                        {"", false, {{0, {0, 0, 0}}, {0.4f, {-18, 0, 0}}, {0.8f, {0, 0, 0}}, {1.2f, {0, 0, 0}}}},
+                        {"LegFL", false, {{0, {0, 0, 0}}, {0.4f, {-60, 0, 0}}, {0.8f, {0, 0, 0}}}},
+                        {"LegFR", false, {{0, {0, 0, 0}}, {0.4f, {-45, 0, 0}}, {0.8f, {0, 0, 0}}}},
+                    };
+                    return AnimClips{gallop, rear};
+                }();
+                horse.addComponent<Animator>().clips = horseClips;
                 // The rider's legs hang either side of the horse.
                 g.find("LegL")->transform().setLocalEulerAngles({0, 0, -25});
                 g.find("LegR")->transform().setLocalEulerAngles({0, 0, 25});
-                auto* anim = g.getComponent<Animator>();
-                for (auto& clip : anim->clips) {
-                    std::erase_if(clip.tracks, [](const AnimTrack& t) { return t.part == "LegL" || t.part == "LegR"; });
-                    for (auto& e : clip.events)
-                        if (clip.name == "walk") e.call = {};   // the hooves make no footsteps here
-                }
+                static const AnimClips riderClips = [] {
+                    std::vector<AnimClip> clips = soldierClips().all();
+                    for (auto& clip : clips) {
+                        std::erase_if(clip.tracks, [](const AnimTrack& t) { return t.part == "LegL" || t.part == "LegR"; });
+                        for (auto& e : clip.events)
+                            if (clip.name == "walk") e.call = {};   // the hooves make no footsteps here
+                    }
+                    return AnimClips(std::move(clips));
+                }();
+                g.getComponent<Animator>()->clips = riderClips;
                 g.getComponent<Navigate>()->Horse = &horse;
                 // The rider's own dust, made for a soldier's feet, goes down to the hooves: one
                 // dust for the walking horse, none at the seat.
@@ -223,8 +230,9 @@ Template catapultTemplate() {
                 fire.setEnabled(false);
                 // Rolling and throwing need no poses (the arm follows the reload); the animator
                 // still carries the attack flag like every other kind's.
-                auto& an = g.addComponent<Animator>();
-                an.clips = {AnimClip{"roll", 1, "attack", false, {}, {}}, AnimClip{"attack", 1, "attack", true, {}, {}}};
+                static const AnimClips catapultClips{AnimClip{"roll", 1, "attack", false, {}, {}},
+                                                     AnimClip{"attack", 1, "attack", true, {}, {}}};
+                g.addComponent<Animator>().clips = catapultClips;
             }};
 }
 
@@ -261,23 +269,25 @@ Template dragonTemplate() {
                 sounds.attackSound = soundClip("dragon_roar", log);
                 sounds.moveSound = soundClip("dragon_roar", log);
                 sounds.source = g.getComponent<AudioSource>();
-                Ref<EnemySounds> sr = &sounds;
-                auto& an = g.addComponent<Animator>();
-                AnimClip fly{"fly", 1.2f, "attack", false, {}, {}};
-                fly.tracks = {
-                    {"WingL", false, {{0, {0, 0, 35}}, {0.6f, {0, 0, -30}}, {1.2f, {0, 0, 35}}}},
-                    {"WingR", false, {{0, {0, 0, -35}}, {0.6f, {0, 0, 30}}, {1.2f, {0, 0, -35}}}},
-                };
-                AnimClip attack = fly;
-                attack.name = "attack";
-                attack.whenValue = true;
-                attack.length = 3;
-                attack.tracks = {
-                    {"WingL", false, {{0, {0, 0, 30}}, {1.5f, {0, 0, -25}}, {3, {0, 0, 30}}}},
-                    {"WingR", false, {{0, {0, 0, -30}}, {1.5f, {0, 0, 25}}, {3, {0, 0, -30}}}},
-                };
-                attack.events = {{0.1f, [sr] { if (sr) sr->Attack(); }}};
-                an.clips = {fly, attack};
+                // Made once: every dragon flies and breathes alike.
+                static const AnimClips dragonClips = [] {
+                    AnimClip fly{"fly", 1.2f, "attack", false, {}, {}};
+                    fly.tracks = {
+                        {"WingL", false, {{0, {0, 0, 35}}, {0.6f, {0, 0, -30}}, {1.2f, {0, 0, 35}}}},
+                        {"WingR", false, {{0, {0, 0, -35}}, {0.6f, {0, 0, 30}}, {1.2f, {0, 0, -35}}}},
+                    };
+                    AnimClip attack = fly;
+                    attack.name = "attack";
+                    attack.whenValue = true;
+                    attack.length = 3;
+                    attack.tracks = {
+                        {"WingL", false, {{0, {0, 0, 30}}, {1.5f, {0, 0, -25}}, {3, {0, 0, 30}}}},
+                        {"WingR", false, {{0, {0, 0, -30}}, {1.5f, {0, 0, 25}}, {3, {0, 0, -30}}}},
+                    };
+                    attack.events = {{0.1f, strikeSound}};
+                    return AnimClips{fly, attack};
+                }();
+                g.addComponent<Animator>().clips = dragonClips;
             }};
 }
 

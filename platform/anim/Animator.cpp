@@ -12,6 +12,18 @@ namespace {
 const std::string kNone;
 }
 
+const std::vector<AnimClip>& AnimClips::none() {
+    static const std::vector<AnimClip> empty;
+    return empty;
+}
+
+std::vector<AnimClip>& AnimClips::edit() {
+    // Shared (or not yet made): this holder gets a copy of its own first.
+    if (!clips_ || clips_.use_count() > 1) clips_ = std::make_shared<std::vector<AnimClip>>(all());
+    version_ = ++changes_;
+    return *clips_;
+}
+
 AnimKey sampleTrack(const AnimTrack& track, float time) {
     const auto& k = track.keys;
     if (k.empty()) return {};
@@ -48,27 +60,31 @@ bool Animator::getBool(const std::string& name) const {
 }
 
 const std::string& Animator::currentClip() const {
-    return current_ >= 0 && current_ < static_cast<int>(clips.size()) ? clips[static_cast<size_t>(current_)].name : kNone;
+    const std::vector<AnimClip>& cs = clips.all();
+    return current_ >= 0 && current_ < static_cast<int>(cs.size()) ? cs[static_cast<size_t>(current_)].name : kNone;
 }
 
 bool Animator::parameterOf(size_t clip) {
-    if (parameters_.size() < clips.size()) parameters_.resize(clips.size());
+    const std::vector<AnimClip>& cs = clips.all();
+    if (parameters_.size() < cs.size()) parameters_.resize(cs.size());
     FoundParameter& f = parameters_[clip];
-    const std::string& name = clips[clip].parameter;
-    if (!f.value || f.name != name) {
-        f.name = name;
-        auto it = bools_.find(name);
+    // The name is compared again only after the clips changed.
+    if (!f.value || (f.at != clips.version() && f.name != cs[clip].parameter)) {
+        f.name = cs[clip].parameter;
+        auto it = bools_.find(f.name);
         f.value = it == bools_.end() ? nullptr : &it->second;
     }
+    f.at = clips.version();
     return f.value && *f.value;
 }
 
 int Animator::selectClip() {
+    const std::vector<AnimClip>& cs = clips.all();
     int fallback = -1;
-    for (size_t i = 0; i < clips.size(); ++i) {
-        if (clips[i].parameter.empty()) {
+    for (size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].parameter.empty()) {
             if (fallback < 0) fallback = static_cast<int>(i);
-        } else if (parameterOf(i) == clips[i].whenValue) {
+        } else if (parameterOf(i) == cs[i].whenValue) {
             return static_cast<int>(i);
         }
     }
@@ -76,15 +92,21 @@ int Animator::selectClip() {
 }
 
 GameObject* Animator::part(size_t clip, size_t track) {
-    if (parts_.size() < clips.size()) parts_.resize(clips.size());
+    const std::vector<AnimClip>& cs = clips.all();
+    if (parts_.size() < cs.size()) parts_.resize(cs.size());
     std::vector<FoundPart>& found = parts_[clip];
-    const AnimClip& c = clips[clip];
+    const AnimClip& c = cs[clip];
     if (found.size() < c.tracks.size()) found.resize(c.tracks.size());
     FoundPart& f = found[track];
     const std::string& path = c.tracks[track].part;
-    if (GameObject* g = f.object.get(); g && f.path == path) return g;
+    // The path is compared again only after the clips changed.
+    if (GameObject* g = f.object.get(); g && (f.at == clips.version() || f.path == path)) {
+        f.at = clips.version();
+        return g;
+    }
     GameObject* g = path.empty() ? &gameObject() : gameObject().find(path);
     f.path = path;
+    f.at = clips.version();
     f.object = g;
     return g;
 }
@@ -99,21 +121,21 @@ void Animator::advance(float dt) {
         time_ = 0;
         blend_ = first || blendTime <= 0 ? 1.0f : 0.0f;
     } else {
-        float length = clips[static_cast<size_t>(current_)].length;
+        float length = clips.all()[static_cast<size_t>(current_)].length;
         float before = time_;
         time_ += dt * speed;
         // Events whose times were passed, also across the loop's end.
         const int playing = current_;
-        for (size_t i = 0; i < clips[static_cast<size_t>(playing)].events.size() && current_ == playing; ++i) {
-            const AnimEvent& e = clips[static_cast<size_t>(playing)].events[i];
+        for (size_t i = 0; i < clips.all()[static_cast<size_t>(playing)].events.size() && current_ == playing; ++i) {
+            const AnimEvent& e = clips.all()[static_cast<size_t>(playing)].events[i];
             bool passed = (e.time > before && e.time <= time_) ||
                           (time_ >= length && e.time + length > before && e.time + length <= time_);
-            if (passed && e.call) e.call();
+            if (passed && e.call) e.call(gameObject());
         }
         if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
         if (blendTime > 0) blend_ = std::min(1.0f, blend_ + dt * speed / blendTime);
     }
-    const AnimClip& clip = clips[static_cast<size_t>(current_)];
+    const AnimClip& clip = clips.all()[static_cast<size_t>(current_)];
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& track = clip.tracks[i];
         GameObject* g = part(static_cast<size_t>(current_), i);

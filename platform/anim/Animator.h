@@ -1,6 +1,10 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,8 +37,9 @@ struct AnimTrack {
 struct AnimEvent {
     /// Seconds into the clip.
     float time = 0;
-    /// What it does (set by content).
-    std::function<void()> call;
+    /// What it does to the animator's object (set by content; clips are shared by every animator
+    /// of a kind, so the call finds what it needs on the object it is given).
+    std::function<void(GameObject&)> call;
 };
 
 /// A clip of poses over time. It plays while its boolean parameter has the wanted value (an empty
@@ -51,13 +56,51 @@ struct AnimClip {
     std::vector<AnimEvent> events;
 };
 
+/// An animator's clips. A crowd of one kind plays the same clips: content makes them once and every
+/// animator of the kind holds the same copy, copied for one of them only when its clips are
+/// changed (a thousand soldiers' own copies were megabytes read every frame).
+class AnimClips {
+public:
+    AnimClips() = default;
+    /// These clips; copies of this holder share them.
+    AnimClips(std::vector<AnimClip> clips) : clips_(std::make_shared<std::vector<AnimClip>>(std::move(clips))) {}
+    AnimClips(std::initializer_list<AnimClip> clips) : AnimClips(std::vector<AnimClip>(clips)) {}
+
+    /// The clips, to read.
+    const std::vector<AnimClip>& all() const { return clips_ ? *clips_ : none(); }
+    size_t size() const { return all().size(); }
+    bool empty() const { return all().empty(); }
+    const AnimClip& operator[](size_t i) const { return all()[i]; }
+    /// A clip to change: the clips become this holder's own first.
+    AnimClip& operator[](size_t i) { return edit()[i]; }
+    std::vector<AnimClip>::const_iterator begin() const { return all().begin(); }
+    std::vector<AnimClip>::const_iterator end() const { return all().end(); }
+    /// The clips to change (made this holder's own first); every call counts as a change.
+    std::vector<AnimClip>& edit();
+    /// Changes with every assignment and edit: what was worked out from the clips holds while it
+    /// stays the same.
+    uint64_t version() const { return version_; }
+    AnimClips(const AnimClips& o) : clips_(o.clips_) {}
+    AnimClips& operator=(const AnimClips& o) {
+        clips_ = o.clips_;
+        version_ = ++changes_;
+        return *this;
+    }
+
+private:
+    static const std::vector<AnimClip>& none();
+    std::shared_ptr<std::vector<AnimClip>> clips_;   ///< changed only while this is its one holder
+    static inline std::atomic<uint64_t> changes_{0};
+    uint64_t version_ = ++changes_;
+};
+
 /// Poses rigid parts by clips chosen from named boolean parameters, and calls the clips' events
 /// when their times pass. Runs in the late update, after every update has set its parameters.
 /// Disabling it freezes the parts in their current pose.
 class Animator final : public Behaviour {
     BK_COMPONENT(Animator)
 public:
-    std::vector<AnimClip> clips;   ///< the first whose condition holds plays
+    AnimClips clips;   ///< the first whose condition holds plays
     float blendTime = 0.15f;       ///< seconds to blend from one clip into the next
     float speed = 1;               ///< playback rate
 
@@ -86,6 +129,7 @@ private:
     /// A track's part as last found, with the path it was found by.
     struct FoundPart {
         std::string path;
+        uint64_t at = 0;   ///< the clips' version when the path was last the track's
         Ref<GameObject> object;
         /// The rotation the last Euler angles sampled for it make (a held pose asks the same
         /// every frame).
@@ -99,6 +143,7 @@ private:
     struct FoundParameter {
         std::string name;
         const bool* value = nullptr;
+        uint64_t at = 0;   ///< the clips' version when the name was last the clip's
     };
     std::map<std::string, bool> bools_;
     std::vector<FoundParameter> parameters_;      ///< by clip

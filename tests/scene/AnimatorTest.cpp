@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "tests/support/TestWorld.h"
@@ -74,4 +75,30 @@ TEST(Animator, PartsTurnAsTheSampledAnglesSayWhetherHeldOrMoving) {
     arm.transform().setLocalRotation(Quaternion::euler(1, 2, 3));
     a.advance(0);
     EXPECT_EQ(arm.transform().localRotation(), held);
+}
+
+// Animators of a kind share their clips: changing one animator's leaves the others playing the
+// clips as they were, and each clip event acts on the object of the animator that plays it.
+TEST(Animator, SharedClipsAreCopiedForTheOneChangedAndEventsReachTheirOwnObject) {
+    test::TestWorld w(1, 1.0f / 60.0f, false);
+    std::vector<std::string> heard;
+    AnimClip c = clip("walk", "");
+    c.length = 1;
+    c.events = {{0.5f, [&heard](GameObject& g) { heard.push_back(g.name()); }}};
+    const AnimClips shared{c};
+    Animator& a = w.create("A").addComponent<Animator>();
+    Animator& b = w.create("B").addComponent<Animator>();
+    a.clips = shared;
+    b.clips = shared;
+    EXPECT_EQ(&a.clips.all(), &b.clips.all());   // one copy for both
+    b.clips[0].name = "march";
+    EXPECT_NE(&a.clips.all(), &b.clips.all());
+    EXPECT_EQ(shared[0].name, "walk");
+    for (Animator* an : {&a, &b}) {
+        an->advance(0);     // picks the clip
+        an->advance(0.6f);  // passes the event
+    }
+    EXPECT_EQ(a.currentClip(), "walk");
+    EXPECT_EQ(b.currentClip(), "march");
+    EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
 }
