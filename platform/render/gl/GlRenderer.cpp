@@ -20,7 +20,7 @@ namespace {
 // the coordinate needs no perspective correction, which the renderer would otherwise still pay for
 // at every pixel.
 const char* kCopyVertex = R"(
-noperspective out vec2 vUv;
+SCREEN out vec2 vUv;
 void main() {
     int i = gl_VertexID;
     vUv = vec2((i == 1 || i == 2 || i == 4) ? 1.0 : 0.0, (i == 2 || i == 4 || i == 5) ? 1.0 : 0.0);
@@ -29,7 +29,7 @@ void main() {
 )";
 const char* kCopyFragment = R"(
 uniform highp sampler2D uPicture;
-noperspective in vec2 vUv;
+SCREEN in vec2 vUv;
 out vec4 fragColor;
 void main() { fragColor = texture(uPicture, vUv); }
 )";

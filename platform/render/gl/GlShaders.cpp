@@ -154,7 +154,7 @@ in vec2 aPos;
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec3 uForward;
-noperspective out vec3 vDir;
+SCREEN out vec3 vDir;
 void main() {
     vDir = uForward + aPos.x * uRight + aPos.y * uUp;
     gl_Position = vec4(aPos, 1.0, 1.0);   // behind everything: only where nothing was drawn
@@ -162,7 +162,7 @@ void main() {
 )";
 
 const char* kSkyFragment = R"(
-noperspective in vec3 vDir;
+SCREEN in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
@@ -219,8 +219,8 @@ in vec2 aUv;
 uniform vec2 uScreen;
 uniform vec4 uRect;
 uniform vec4 uUv;
-noperspective out vec2 vUv;
-noperspective out vec2 vLocal;
+SCREEN out vec2 vUv;
+SCREEN out vec2 vLocal;
 void main() {
     vec2 p = uRect.xy + aPos * uRect.zw;
     vLocal = aPos * uRect.zw;
@@ -230,8 +230,8 @@ void main() {
 )";
 
 const char* kUiFragment = R"(
-noperspective in vec2 vUv;
-noperspective in vec2 vLocal;
+SCREEN in vec2 vUv;
+SCREEN in vec2 vLocal;
 uniform int uMode;
 uniform vec4 uColor;
 uniform vec4 uRect;
