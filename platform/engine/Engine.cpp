@@ -25,6 +25,29 @@ bool runs(const Behaviour& b) {
     assert(b.isLive() == b.isActiveAndEnabled());
     return b.isLive();
 }
+
+/// Asks for the behaviours a walk will call a few places ahead (found by their bits, without
+/// reading them), so that with thousands of enemies each arrives while earlier ones run.
+class Lookahead {
+public:
+    Lookahead(const Scene& scene, uint8_t mask) : scene_(scene), mask_(mask) {}
+    void before(size_t i, size_t n) {
+        const auto& bits = scene_.hookBits();
+        const auto& list = scene_.behaviours();
+        for (; next_ < n && next_ < i + kAhead; ++next_) {
+            if ((bits[next_] & mask_) != Scene::kLiveBit) continue;
+            const char* p = reinterpret_cast<const char*>(list[next_]);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+        }
+    }
+
+private:
+    static constexpr size_t kAhead = 24;
+    const Scene& scene_;
+    uint8_t mask_;
+    size_t next_ = 0;
+};
 }  // namespace
 
 void Engine::frame(float realSeconds) {
@@ -49,7 +72,9 @@ void Engine::frame(float realSeconds) {
     // live ones with the hook are read (the scene keeps those bits beside its list; the lists
     // may grow while they are walked).
     size_t n = scene.behaviours().size();
+    Lookahead updates(scene, Scene::kLiveBit | Scene::kNoUpdateBit);
     for (size_t i = 0; i < n; ++i) {
+        updates.before(i, n);
         if ((scene.hookBits()[i] & (Scene::kLiveBit | Scene::kNoUpdateBit)) != Scene::kLiveBit) continue;
         Behaviour* b = scene.behaviours()[i];
         if (!b->started() || !runs(*b)) continue;
@@ -57,7 +82,9 @@ void Engine::frame(float realSeconds) {
         if (!Hooks::hasUpdate(*b)) scene.noteMissingHook(i, Scene::kNoUpdateBit);
     }
     n = scene.behaviours().size();
+    Lookahead lateUpdates(scene, Scene::kLiveBit | Scene::kNoLateBit);
     for (size_t i = 0; i < n; ++i) {
+        lateUpdates.before(i, n);
         if ((scene.hookBits()[i] & (Scene::kLiveBit | Scene::kNoLateBit)) != Scene::kLiveBit) continue;
         Behaviour* b = scene.behaviours()[i];
         if (!b->started() || !runs(*b)) continue;

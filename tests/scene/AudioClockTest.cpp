@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/render/Components.h"
 #include "tests/support/TestWorld.h"
 
 using namespace bk;
@@ -42,4 +43,36 @@ TEST(AudioClock, OneShotsCountAsPlayingAndAnInactiveSourceFallsSilent) {
     EXPECT_FALSE(src.isPlaying());
     src.play();  // a source that is not active plays nothing
     EXPECT_FALSE(src.isPlaying());
+}
+
+// A source that went quiet is skipped by the frame until it plays again, and a spent effect
+// switched off is skipped until it emits: both must start advancing again at once, or a sound
+// would never end and a burst never fade.
+TEST(AudioClock, QuietSourcesAndSpentEffectsAdvanceAgainOnceGivenSomething) {
+    test::TestWorld w(1, 0.1f, false);
+    AudioSource& src = w.create("Speaker").addComponent<AudioSource>();
+    src.clip = AudioClip::silent("half", 0.5f);
+    src.play();
+    w.frames(6);
+    ASSERT_FALSE(src.isPlaying());
+    w.frames(3);   // quiet for a while
+    src.play();
+    w.frames(4);
+    EXPECT_TRUE(src.isPlaying());
+    w.frames(2);
+    EXPECT_FALSE(src.isPlaying());
+    src.playOneShot(AudioClip::silent("blip", 0.25f));
+    w.frames(3);
+    EXPECT_FALSE(src.isPlaying());
+
+    GameObject& fx = w.create("Burst");
+    auto& ps = fx.addComponent<ParticleSystem>();
+    ps.emitting = false;
+    ps.startLifetime = 0.35f;   // each lives 0.245 to 0.35 s
+    fx.setActive(false);
+    w.frames(3);                // switched off with nothing to do
+    ps.emit(5);
+    ASSERT_EQ(ps.particles.size(), 5u);
+    w.frames(4);
+    EXPECT_TRUE(ps.particles.empty());
 }

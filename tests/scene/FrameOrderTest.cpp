@@ -243,3 +243,29 @@ TEST_F(Fixture, StartsInCreationOrderAndHooksWithoutABodyAreLeftOut) {
                                      "i:update", "w:update", "m:update", "late"};    // frame 4
     EXPECT_EQ(journal, want);
 }
+
+// Behaviours switched off, or destroyed while switched off, leave the walks; the rest keep their
+// creation order through the frames after, and one switched on again takes its old place.
+TEST_F(Fixture, WalksKeepCreationOrderAsBehavioursGoAndComeBack) {
+    GameObject& a = w.create("A");
+    GameObject& b = w.create("B");
+    GameObject& c = w.create("C");
+    GameObject& d = w.create("D");
+    recorder(a, "a");
+    Recorder& rb = recorder(b, "b");
+    recorder(c, "c");
+    recorder(d, "d");
+    w.frame();
+    c.setActive(false);
+    w.scene().destroy(&rb);
+    b.setActive(false);   // destroyed, then switched off in the same frame
+    w.frame();
+    journal.clear();
+    w.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "d:update", "a:late", "d:late"}));
+    journal.clear();
+    c.setActive(true);
+    w.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:enable", "a:update", "c:update", "d:update", "a:late", "c:late",
+                                                 "d:late"}));
+}
