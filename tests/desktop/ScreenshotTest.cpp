@@ -127,6 +127,63 @@ TEST(ScreenshotTest, TheCastleSeenFromTheTower) {
     stbi_image_free(px);
 }
 
+/// 2x2 blocks of the rect [x0, x1) × [y0, y1) (fractions of the picture) whose corner is at an
+/// even (`odd` false) or odd (`odd` true) pixel in both directions, and how many of them are not one
+/// colour.
+struct Blocks {
+    int count = 0, mixed = 0;
+};
+Blocks blocks(const unsigned char* px, int w, int h, float x0, float y0, float x1, float y1, bool odd) {
+    Blocks b;
+    auto at = [&](int x, int y, int c) { return px[(static_cast<size_t>(y) * w + x) * 3 + c]; };
+    const int first = odd ? 1 : 0;
+    for (int y = static_cast<int>(y0 * static_cast<float>(h)) / 2 * 2 + first; y + 1 < static_cast<int>(y1 * static_cast<float>(h)); y += 2)
+        for (int x = static_cast<int>(x0 * static_cast<float>(w)) / 2 * 2 + first; x + 1 < static_cast<int>(x1 * static_cast<float>(w)); x += 2) {
+            ++b.count;
+            for (int c = 0; c < 3; ++c)
+                if (at(x + 1, y, c) != at(x, y, c) || at(x, y + 1, c) != at(x, y, c) || at(x + 1, y + 1, c) != at(x, y, c)) {
+                    ++b.mixed;
+                    break;
+                }
+        }
+    return b;
+}
+
+TEST(ScreenshotTest, TheFastestLevelShowsEachPixelOfTheSceneAsFour) {
+    // Level 0 draws the scene at half the window's size and stretches it without filtering: every
+    // 2x2 block from an even corner is one pixel of the scene, in both halves of the window (the
+    // stretch covers it with two triangles meeting on the diagonal), while blocks from an odd
+    // corner straddle the scene's pixels, so some of them mix colours where the ground has edges.
+    TempFiles tempFile;
+    std::string shot = tempFile("doubled.png"), script = tempFile("doubled.txt");
+    std::remove(shot.c_str());
+    std::ofstream(script) << "gyro attitude 0.5 0 0 0.8660254\npress StartMenu/StartScreen/StartButton\nseconds 3\n"
+                          << "screenshot \"" << shot << "\"\n";
+    if (!runInWindow(script, "--quality 0", "/dev/null")) GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver could open a GL window";
+    int w = 0, h = 0, ch = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &ch, 3);
+    ASSERT_TRUE(px) << "no screenshot at " << shot;
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 360);
+    struct Region {
+        const char* name;
+        float x0, y0, x1, y1;
+    };
+    // The ground left of the middle lies above the diagonal from the bottom left corner to the top
+    // right one, the ground right of it below.
+    for (const Region& r : {Region{"left", 0.05f, 0.30f, 0.30f, 0.55f}, Region{"right", 0.70f, 0.30f, 0.95f, 0.55f}}) {
+        const Blocks even = blocks(px, w, h, r.x0, r.y0, r.x1, r.y1, false);
+        const Blocks odd = blocks(px, w, h, r.x0, r.y0, r.x1, r.y1, true);
+        EXPECT_GT(even.count, 1000) << r.name;
+        EXPECT_EQ(even.mixed, 0) << r.name;
+        EXPECT_GT(odd.mixed, 10) << r.name;
+        const Patch ground = average(px, w, h, (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        EXPECT_GT(ground.g, ground.r + 20) << r.name;
+        EXPECT_GT(ground.g, ground.b + 40) << r.name;
+    }
+    stbi_image_free(px);
+}
+
 /// Pixels of the rect [x0, x1) × [y0, y1) (fractions of the picture) where the two pictures differ
 /// by more than 40 in a channel.
 int differing(const unsigned char* a, const unsigned char* b, int w, int h, float x0, float y0, float x1, float y1) {

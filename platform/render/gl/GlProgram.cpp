@@ -6,8 +6,11 @@ namespace bk {
 
 namespace {
 GLuint compile(GLenum type, const char* body, std::string* error) {
-    const char* header = gl.es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                               : "#version 330 core\n";
+    // SCREEN: the interpolation of a value on a triangle lying flat on the screen, where perspective
+    // correction changes nothing but costs a software renderer work at every pixel (GL ES 3.0 has
+    // only the perspective-correct kind).
+    const char* header = gl.es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n#define SCREEN\n"
+                               : "#version 330 core\n#define SCREEN noperspective\n";
     const char* parts[2] = {header, body};
     GLuint s = gl.CreateShader(type);
     gl.ShaderSource(s, 2, parts, nullptr);

@@ -12,20 +12,26 @@
 namespace bk {
 
 namespace {
-// One triangle over the whole window, each pixel taking the picture's pixel under it (the picture
-// scaled to the window by uScale, its size over the window's: a picture of half the size shows
-// each of its pixels as four).
+// Two triangles over the whole window, each pixel taking the picture's pixel under it: a picture
+// of half the size shows each of its pixels as four. The software renderer fills a rectangle made
+// of two triangles a whole tile at a time, without the per-block edge tests one larger triangle
+// needs, and a coordinate carried from the corners costs it less than one worked out from the
+// pixel's place (an eighth of its work a frame at the fastest level). Drawn flat on the screen,
+// the coordinate needs no perspective correction, which the renderer would otherwise still pay for
+// at every pixel.
 const char* kCopyVertex = R"(
+SCREEN out vec2 vUv;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(p, 0.0, 1.0);
+    int i = gl_VertexID;
+    vUv = vec2((i == 1 || i == 2 || i == 4) ? 1.0 : 0.0, (i == 2 || i == 4 || i == 5) ? 1.0 : 0.0);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 const char* kCopyFragment = R"(
 uniform highp sampler2D uPicture;
-uniform vec2 uScale;
+SCREEN in vec2 vUv;
 out vec4 fragColor;
-void main() { fragColor = texture(uPicture, gl_FragCoord.xy * uScale); }
+void main() { fragColor = texture(uPicture, vUv); }
 )";
 }  // namespace
 
@@ -129,11 +135,10 @@ void GlRenderer::render(const Scene& scene, int w, int h, const QualitySettings&
         gl.Disable(GL_CULL_FACE);
         copy_.use();
         gl.Uniform1i(copy_.loc("uPicture"), 0);
-        gl.Uniform2f(copy_.loc("uScale"), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, picture_);
         gl.BindVertexArray(copyVao_);
-        gl.drawTriangles(0, 3);
+        gl.drawTriangles(0, 6);
         gl.BindTexture(GL_TEXTURE_2D, 0);
         gl.BindVertexArray(0);
     } else {

@@ -146,21 +146,23 @@ void main() {
 )";
 
 // The gradient sky on a full-screen triangle at the far plane (drawn after the opaque meshes); built
-// with GLOW 1 it has a soft glow round the sun.
+// with GLOW 1 it has a soft glow round the sun. The view direction is linear across the screen, so
+// the corners carry it (without perspective correction: the triangle is flat on the screen) and
+// each pixel only normalises it (a software renderer's cheapest way).
 const char* kSkyVertex = R"(
 in vec2 aPos;
-out vec2 vNdc;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+SCREEN out vec3 vDir;
 void main() {
-    vNdc = aPos;
+    vDir = uForward + aPos.x * uRight + aPos.y * uUp;
     gl_Position = vec4(aPos, 1.0, 1.0);   // behind everything: only where nothing was drawn
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform vec3 uRight;
-uniform vec3 uUp;
-uniform vec3 uForward;
+SCREEN in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
@@ -168,7 +170,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(uForward + vNdc.x * uRight + vNdc.y * uUp);
+    vec3 d = normalize(vDir);
     vec3 col;
 #if GLOW
     if (d.y >= 0.0) col = mix(uHorizon, uZenith, pow(d.y, 0.55));
@@ -209,15 +211,16 @@ void main() {
 }
 )";
 
-// The UI: rounded rectangles, icons from the atlas and glyphs from a font atlas, in pixels.
+// The UI: rounded rectangles, icons from the atlas and glyphs from a font atlas, in pixels (flat on
+// the screen, so its coordinates need no perspective correction).
 const char* kUiVertex = R"(
 in vec2 aPos;
 in vec2 aUv;
 uniform vec2 uScreen;
 uniform vec4 uRect;
 uniform vec4 uUv;
-out vec2 vUv;
-out vec2 vLocal;
+SCREEN out vec2 vUv;
+SCREEN out vec2 vLocal;
 void main() {
     vec2 p = uRect.xy + aPos * uRect.zw;
     vLocal = aPos * uRect.zw;
@@ -227,8 +230,8 @@ void main() {
 )";
 
 const char* kUiFragment = R"(
-in vec2 vUv;
-in vec2 vLocal;
+SCREEN in vec2 vUv;
+SCREEN in vec2 vLocal;
 uniform int uMode;
 uniform vec4 uColor;
 uniform vec4 uRect;
