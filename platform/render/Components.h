@@ -1,9 +1,10 @@
 #pragma once
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -23,21 +24,47 @@ struct Material {
     Vector2 mainTextureOffset;             ///< texture offset in texture units
     bool transparent = false;              ///< blended with alpha
     bool unlit = false;                    ///< no lighting or fog (health bars, flames)
-    /// Named float properties ("_Outline").
-    std::map<std::string, float> floats;
-    /// Named colour properties ("_OutlineColor").
-    std::map<std::string, Color> colors;
+    /// Named float properties ("_Outline"), in the order first set. A material has one or two:
+    /// a short list is read faster than a tree, every frame, for every enemy and every draw.
+    std::vector<std::pair<std::string, float>> floats;
+    /// Named colour properties ("_OutlineColor"), in the order first set.
+    std::vector<std::pair<std::string, Color>> colors;
 
     /// A float property, 0 when not set.
-    float getFloat(const std::string& n) const { auto it = floats.find(n); return it == floats.end() ? 0.0f : it->second; }
+    float getFloat(std::string_view n) const {
+        for (const auto& [k, v] : floats)
+            if (k == n) return v;
+        return 0;
+    }
     /// Sets a float property.
-    void setFloat(const std::string& n, float v) { floats[n] = v; }
+    void setFloat(std::string_view n, float v) { set(floats, n, v); }
     /// A colour property, clear when not set.
-    Color getColor(const std::string& n) const { auto it = colors.find(n); return it == colors.end() ? Color::clear() : it->second; }
+    Color getColor(std::string_view n) const {
+        for (const auto& [k, c] : colors)
+            if (k == n) return c;
+        return Color::clear();
+    }
     /// Sets a colour property.
-    void setColor(const std::string& n, Color c) { colors[n] = c; }
+    void setColor(std::string_view n, Color c) { set(colors, n, c); }
     /// Whether a float or colour property of that name is set.
-    bool hasProperty(const std::string& n) const { return floats.count(n) || colors.count(n); }
+    bool hasProperty(std::string_view n) const {
+        for (const auto& p : floats)
+            if (p.first == n) return true;
+        for (const auto& p : colors)
+            if (p.first == n) return true;
+        return false;
+    }
+
+private:
+    template <class V>
+    static void set(std::vector<std::pair<std::string, V>>& list, std::string_view n, V v) {
+        for (auto& [k, x] : list)
+            if (k == n) {
+                x = v;
+                return;
+            }
+        list.emplace_back(std::string(n), v);
+    }
 };
 
 /// Draws a mesh with the object's transform.
