@@ -16,9 +16,6 @@ void showBar(const Ref<GameObject>& bar, bool shown) {
     if (bar && bar->parent()) bar->parent()->setActive(shown);
 }
 
-void setActive(const Ref<GameObject>& g, bool a) {
-    if (g) g->setActive(a);
-}
 
 bool isActive(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 

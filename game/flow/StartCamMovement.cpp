@@ -6,12 +6,6 @@
 
 namespace bk {
 
-namespace {
-void setActive(const Ref<GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
-}  // namespace
-
 void StartCamMovement::start() {
     setActive(Bows, false);
     setActive(Cams, false);

@@ -10,12 +10,6 @@
 
 namespace bk {
 
-namespace {
-void setActive(const Ref<GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
-}  // namespace
-
 void Store::EnterStore() {
     setActive(bowDisplay, true);
     setActive(StartScreen, false);

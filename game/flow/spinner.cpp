@@ -16,12 +16,6 @@
 
 namespace bk {
 
-namespace {
-void setActive(const Ref<GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
-}  // namespace
-
 float spinner::angle() const { return transform().localEulerAngles().z; }
 
 void spinner::startSpin() {

@@ -4,11 +4,6 @@
 
 namespace bk {
 
-/// Shows or hides a scene object that may be unset.
-inline void setActive(const Ref<GameObject>& g, bool active) {
-    if (g) g->setActive(active);
-}
-
 /// Makes a button, which may be unset, pressable or not.
 inline void setInteractable(const Ref<GameObject>& g, bool interactable) {
     if (g)

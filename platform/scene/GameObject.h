@@ -163,4 +163,9 @@ private:
     uint64_t componentsChangedAt_ = ++componentClock_;
 };
 
+/// Shows or hides a scene object that may be unset.
+inline void setActive(const Ref<GameObject>& g, bool active) {
+    if (GameObject* o = g.get()) o->setActive(active);
+}
+
 }  // namespace bk
